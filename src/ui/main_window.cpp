@@ -28,6 +28,7 @@
 #include "ui/form_score.h"
 #include "ui/form_the_hands.h"
 #include "ui/form_why.h"
+#include "ui/help_pages.h"
 #include "ui/qt_host.h"
 #include "ui/twips.h"
 
@@ -383,17 +384,13 @@ void MDIKSTR::BuildMenus() {
     connect(AddItem(about, "Points", "MenuHelpPoints"), &QAction::triggered, this,
             [this] { Message("Points", kPointsHelp); });
     connect(AddItem(help, "&HTML Help", "MenuHtml"), &QAction::triggered, this, [this] {
-        QString dir = QCoreApplication::applicationDirPath();
-        QString page = QDir(dir).filePath("aboutkstr.html");
-        if (!QFileInfo::exists(page)) {
-            QMessageBox::critical(
-                this, "Kestrel",
-                "The help files must be found:\naboutkstr.html\ndefbid.html\ndefinitions.html\n"
-                "defplay.html\ngeneralinfo.html\noffplay.html\nopenbid.html\nresbid.html\n"
-                "They come in the archive help.zip and belong in the program's directory, " +
-                    dir + ".");
+        QString dir = FindHelpDir(HelpDirCandidates());
+        if (dir.isEmpty()) {
+            host_->Ask(MissingHelpMessage(QCoreApplication::applicationDirPath()).toStdString(),
+                       Buttons::Ok, Icon::Critical, "Kestrel");
             return;
         }
+        QString page = QDir(dir).filePath("aboutkstr.html");
         if (QMessageBox::information(this, "Kestrel",
                                      "OK starts your browser with the help pages. Without a "
                                      "browser associated with the html extension this help "
