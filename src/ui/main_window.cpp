@@ -69,15 +69,20 @@ const char* const kPointsHelp =
     "    1 off for no aces, and 1 off for each unprotected face card.\n"
     "Biddable suit:  4 cards and 4 points, or any 5 cards.\n"
     "Rebiddable suit:  5 cards and 3 points, or any 6 cards.\n"
-    "Re-rebiddable suit:  7 cards and 3 points, or any 8 cards.\n"
+    "Re-rebiddable suit:  any 7 cards or more.\n"
     "Trump fit:  8 cards between the partners.\n"
-    "Conventions played:  Blackwood and Stayman.";
+    "Conventions played:  Stayman, Blackwood and Gerber.";
 
 const char* const kConventionsHelp =
     "Blackwood:\n"
     "    Once either partner has made a jump bid, 4 No Trump asks for aces.\n"
-    "    Replies: 5 Clubs none or four, 5 Diamonds one, 5 Hearts two, 5 Spades three.\n"
+    "    Replies: 5 Clubs none, 5 Diamonds one, 5 Hearts two, 5 Spades three,\n"
+    "    5 No Trump four.\n"
     "    5 No Trump then asks for kings with the same steps.\n"
+    "Gerber:\n"
+    "    Where the partnership has bid No Trump, a jump to 4 Clubs asks for aces.\n"
+    "    Replies: the cheapest Diamonds one, Hearts two, Spades three, No Trump four,\n"
+    "    5 Clubs none. 5 Clubs then asks for kings.\n"
     "Stayman:\n"
     "    A Clubs response to a No Trump opening that is not a jump.\n"
     "    The opener bids No Trump with both majors of four or more cards,\n"
