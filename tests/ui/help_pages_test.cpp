@@ -42,6 +42,19 @@ class HelpPagesTest : public QObject {
 
     QString source = QStringLiteral(KESTREL_HELP_SOURCE_DIR);
 
+    // The messages a fresh game window shows when the menu item is chosen.
+    static QStringList MessagesOf(const char* item) {
+        ResetAllState();
+        MDIKSTR w;
+        QStringList said;
+        w.Host().askHook = [&said](const std::string& text, Buttons) {
+            said << QString::fromStdString(text);
+            return Answer::Ok;
+        };
+        w.findChild<QAction*>(item)->trigger();
+        return said;
+    }
+
 private slots:
     void candidatesInOrder() {
         QStringList dirs = HelpDirCandidates("/opt/k/bin", {"/home/u/.local/share/Kestrel",
@@ -158,14 +171,7 @@ private slots:
     // Help, HTML Help with no pages anywhere: the critical message, nothing opened.
     void htmlHelpWithoutPagesShowsTheMessage() {
         QStandardPaths::setTestModeEnabled(true);
-        ResetAllState();
-        MDIKSTR w;
-        QStringList said;
-        w.Host().askHook = [&said](const std::string& text, Buttons) {
-            said << QString::fromStdString(text);
-            return Answer::Ok;
-        };
-        w.findChild<QAction*>("MenuHtml")->trigger();
+        QStringList said = MessagesOf("MenuHtml");
         QCOMPARE(said.size(), 1);
         QCOMPARE(said[0], MissingHelpMessage(QCoreApplication::applicationDirPath()));
         QStandardPaths::setTestModeEnabled(false);
@@ -197,14 +203,7 @@ private slots:
     void helpBoxes() {
         QFETCH(QString, item);
         QFETCH(QStringList, lines);
-        ResetAllState();
-        MDIKSTR w;
-        QStringList said;
-        w.Host().askHook = [&said](const std::string& text, Buttons) {
-            said << QString::fromStdString(text);
-            return Answer::Ok;
-        };
-        w.findChild<QAction*>(item.toLatin1().constData())->trigger();
+        QStringList said = MessagesOf(item.toLatin1().constData());
         QCOMPARE(said.size(), 1);
         QStringList shown = said[0].split('\n');
         for (const QString& line : lines) QVERIFY2(shown.contains(line), qPrintable(line));
