@@ -1,7 +1,8 @@
 # Kestrel: the two commands a player or developer needs are `make run` and `make test`.
-.PHONY: all deps build run test check-asan bench accept format clean
+.PHONY: all deps build run test install check-asan bench accept format clean
 
 BUILD := build/default
+PREFIX ?= /usr/local
 CLI := $(BUILD)/kestrel-cli
 
 all: build
@@ -21,6 +22,10 @@ run: build
 test: build
 	ctest --preset default -j2
 	$(CLI) selfplay --from 1 --count 3000 --check
+
+# Installs kestrel, kestrel-cli, the help pages, the desktop entry, icon and metainfo under PREFIX.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 check-asan: deps
 	cmake --preset asan

@@ -28,6 +28,7 @@
 #include "ui/form_score.h"
 #include "ui/form_the_hands.h"
 #include "ui/form_why.h"
+#include "ui/help_pages.h"
 #include "ui/qt_host.h"
 #include "ui/twips.h"
 
@@ -68,15 +69,21 @@ const char* const kPointsHelp =
     "    1 off for no aces, and 1 off for each unprotected face card.\n"
     "Biddable suit:  4 cards and 4 points, or any 5 cards.\n"
     "Rebiddable suit:  5 cards and 3 points, or any 6 cards.\n"
-    "Re-rebiddable suit:  7 cards and 3 points, or any 8 cards.\n"
+    "Re-rebiddable suit:  any 7 cards or more.\n"
     "Trump fit:  8 cards between the partners.\n"
-    "Conventions played:  Blackwood and Stayman.";
+    "Conventions played:  Stayman, Blackwood and Gerber.";
 
 const char* const kConventionsHelp =
     "Blackwood:\n"
     "    Once either partner has made a jump bid, 4 No Trump asks for aces.\n"
-    "    Replies: 5 Clubs none or four, 5 Diamonds one, 5 Hearts two, 5 Spades three.\n"
+    "    Replies: 5 Clubs none, 5 Diamonds one, 5 Hearts two, 5 Spades three,\n"
+    "    5 No Trump four.\n"
     "    5 No Trump then asks for kings with the same steps.\n"
+    "Gerber:\n"
+    "    A jump to 4 Clubs, or 4 Clubs over partner's 3 No Trump, asks for aces when\n"
+    "    the partnership has not bid Clubs; from the opener only after No Trump.\n"
+    "    Replies: the cheapest Diamonds one, Hearts two, Spades three, No Trump four,\n"
+    "    5 Clubs none. 5 Clubs then asks for kings.\n"
     "Stayman:\n"
     "    A Clubs response to a No Trump opening that is not a jump.\n"
     "    The opener bids No Trump with both majors of four or more cards,\n"
@@ -383,17 +390,13 @@ void MDIKSTR::BuildMenus() {
     connect(AddItem(about, "Points", "MenuHelpPoints"), &QAction::triggered, this,
             [this] { Message("Points", kPointsHelp); });
     connect(AddItem(help, "&HTML Help", "MenuHtml"), &QAction::triggered, this, [this] {
-        QString dir = QCoreApplication::applicationDirPath();
-        QString page = QDir(dir).filePath("aboutkstr.html");
-        if (!QFileInfo::exists(page)) {
-            QMessageBox::critical(
-                this, "Kestrel",
-                "The help files must be found:\naboutkstr.html\ndefbid.html\ndefinitions.html\n"
-                "defplay.html\ngeneralinfo.html\noffplay.html\nopenbid.html\nresbid.html\n"
-                "They come in the archive help.zip and belong in the program's directory, " +
-                    dir + ".");
+        QString dir = FindHelpDir(HelpDirCandidates());
+        if (dir.isEmpty()) {
+            host_->Ask(MissingHelpMessage(QCoreApplication::applicationDirPath()).toStdString(),
+                       Buttons::Ok, Icon::Critical, "Kestrel");
             return;
         }
+        QString page = QDir(dir).filePath("aboutkstr.html");
         if (QMessageBox::information(this, "Kestrel",
                                      "OK starts your browser with the help pages. Without a "
                                      "browser associated with the html extension this help "

@@ -1,0 +1,214 @@
+// The HTML help pages: where the program finds them, what it says when it cannot, and the pages
+// themselves (titles, links, anchors, no network). Also the short help boxes of the Help menu.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include "core/state.h"
+#include "ui/help_pages.h"
+#include "ui/main_window.h"
+#include "ui/qt_host.h"
+
+using namespace kestrel;
+using namespace kestrel::ui;
+
+namespace {
+
+void WritePages(const QString& dir, const QStringList& names) {
+    QDir().mkpath(dir);
+    for (const QString& name : names) {
+        QFile f(QDir(dir).filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<html><head><title>t</title></head></html>");
+    }
+}
+
+QString ReadFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+}  // namespace
+
+class HelpPagesTest : public QObject {
+    Q_OBJECT
+
+    QString source = QStringLiteral(KESTREL_HELP_SOURCE_DIR);
+
+    // The messages a fresh game window shows when the menu item is chosen.
+    static QStringList MessagesOf(const char* item) {
+        ResetAllState();
+        MDIKSTR w;
+        QStringList said;
+        w.Host().askHook = [&said](const std::string& text, Buttons) {
+            said << QString::fromStdString(text);
+            return Answer::Ok;
+        };
+        w.findChild<QAction*>(item)->trigger();
+        return said;
+    }
+
+private slots:
+    void candidatesInOrder() {
+        QStringList dirs = HelpDirCandidates("/opt/k/bin", {"/home/u/.local/share/Kestrel",
+                                                            "/usr/share/Kestrel"},
+                                             "../share/kestrel/help");
+        QCOMPARE(dirs, QStringList({"/opt/k/bin", "/opt/k/bin/help", "/home/u/.local/share/Kestrel",
+                                    "/home/u/.local/share/Kestrel/help", "/usr/share/Kestrel",
+                                    "/usr/share/Kestrel/help", "/opt/k/share/kestrel/help"}));
+    }
+
+    void findHelpDir_data() {
+        QTest::addColumn<QStringList>("full");     // candidates that hold all eight pages
+        QTest::addColumn<QStringList>("partial");  // candidates that hold only aboutkstr.html
+        QTest::addColumn<QString>("chosen");       // the candidate chosen, "" for none
+        QTest::newRow("none") << QStringList{} << QStringList{} << "";
+        QTest::newRow("beside the program") << QStringList{"bin"} << QStringList{} << "bin";
+        QTest::newRow("build tree help folder")
+            << QStringList{"bin/help"} << QStringList{} << "bin/help";
+        QTest::newRow("installed data folder")
+            << QStringList{"share/kestrel/help"} << QStringList{} << "share/kestrel/help";
+        QTest::newRow("program folder before data folder")
+            << QStringList{"bin", "share/kestrel/help"} << QStringList{} << "bin";
+        QTest::newRow("half a set is passed over")
+            << QStringList{"share/kestrel/help"} << QStringList{"bin"} << "share/kestrel/help";
+        QTest::newRow("only half a set") << QStringList{} << QStringList{"bin"} << "";
+    }
+
+    void findHelpDir() {
+        QFETCH(QStringList, full);
+        QFETCH(QStringList, partial);
+        QFETCH(QString, chosen);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        for (const QString& d : full) WritePages(root.filePath(d), HelpPageNames());
+        for (const QString& d : partial) WritePages(root.filePath(d), {"aboutkstr.html"});
+        QStringList candidates =
+            HelpDirCandidates(root.filePath("bin"), {root.filePath("data")}, "../share/kestrel/help");
+        QString found = FindHelpDir(candidates);
+        QCOMPARE(found, chosen.isEmpty() ? QString() : QDir::cleanPath(root.filePath(chosen)));
+    }
+
+    void missingMessageNamesEveryPageAndTheFolder() {
+        QString text = MissingHelpMessage("/opt/k/bin");
+        QCOMPARE(text,
+                 QString("The help files must be found:\naboutkstr.html\ndefbid.html\n"
+                         "definitions.html\ndefplay.html\ngeneralinfo.html\noffplay.html\n"
+                         "openbid.html\nresbid.html\nThey come in the archive help.zip and belong "
+                         "in the program's directory, /opt/k/bin."));
+    }
+
+    void sourceFolderHoldsTheSet() { QCOMPARE(FindHelpDir({source}), source); }
+
+    void everyPageHasATitle() {
+        QRegularExpression title("<title>([^<]+)</title>");
+        for (const QString& name : HelpPageNames()) {
+            QString html = ReadFile(QDir(source).filePath(name));
+            QVERIFY2(!html.isEmpty(), qPrintable(name));
+            auto m = title.match(html);
+            QVERIFY2(m.hasMatch() && !m.captured(1).trimmed().isEmpty(), qPrintable(name));
+        }
+    }
+
+    void everyLinkAndAnchorResolves() {
+        QRegularExpression ref("(?:href|src)=\"([^\"]*)\"");
+        QRegularExpression id("id=\"([^\"]+)\"");
+        QSet<QString> linkedPages;
+        int links = 0;
+        for (const QString& name : HelpPageNames()) {
+            QString html = ReadFile(QDir(source).filePath(name));
+            for (auto it = ref.globalMatch(html); it.hasNext();) {
+                QString target = it.next().captured(1);
+                QString where = name + " -> " + target;
+                // Nothing is fetched from a network: no scheme, no host.
+                QVERIFY2(!target.contains(':') && !target.startsWith("//"), qPrintable(where));
+                QString file = target.section('#', 0, 0);
+                QString anchor = target.section('#', 1);
+                if (file.isEmpty()) file = name;
+                QString text = ReadFile(QDir(source).filePath(file));
+                QVERIFY2(!text.isEmpty(), qPrintable(where));
+                if (!anchor.isEmpty()) {
+                    QSet<QString> ids;
+                    for (auto i = id.globalMatch(text); i.hasNext();) ids << i.next().captured(1);
+                    QVERIFY2(ids.contains(anchor), qPrintable(where));
+                }
+                linkedPages << file;
+                ++links;
+            }
+        }
+        QVERIFY(links > 50);
+        // Every page can be reached from the others, and the stylesheet is used.
+        for (const QString& name : HelpPageNames()) QVERIFY2(linkedPages.contains(name), qPrintable(name));
+        QVERIFY(linkedPages.contains("kestrel.css"));
+    }
+
+    void pageRendersInABrowserView() {
+        QTextBrowser view;
+        view.resize(820, 1100);
+        view.setSource(QUrl::fromLocalFile(QDir(source).filePath("definitions.html")));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.documentTitle(), QString("Kestrel help: Words used in the Why and What texts"));
+        QVERIFY(view.toPlainText().contains("Square hand"));
+        // A link leads to the anchored page.
+        view.setSource(QUrl::fromLocalFile(QDir(source).filePath("resbid.html")).resolved(QUrl("#stayman")));
+        QCOMPARE(view.documentTitle(), QString("Kestrel help: Responses and rebids"));
+        QByteArray dir = qgetenv("KESTREL_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            view.setSource(QUrl::fromLocalFile(QDir(source).filePath("openbid.html")));
+            QCoreApplication::processEvents();
+            view.grab().save(QString::fromLocal8Bit(dir) + "/help-openbid.png");
+        }
+    }
+
+    // Help, HTML Help with no pages anywhere: the critical message, nothing opened.
+    void htmlHelpWithoutPagesShowsTheMessage() {
+        QStandardPaths::setTestModeEnabled(true);
+        QStringList said = MessagesOf("MenuHtml");
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said[0], MissingHelpMessage(QCoreApplication::applicationDirPath()));
+        QStandardPaths::setTestModeEnabled(false);
+    }
+
+    // The short help boxes say what the bidding engine does.
+    void helpBoxes_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("mouse") << "MenuMouse"
+                               << QStringList{"Left Button:", "Right Button:", "Enter Key:"};
+        QTest::newRow("points")
+            << "MenuHelpPoints"
+            << QStringList{"    Ace 4, King 3, Queen 2, Jack 1.",
+                           "Biddable suit:  4 cards and 4 points, or any 5 cards.",
+                           "Rebiddable suit:  5 cards and 3 points, or any 6 cards.",
+                           "Re-rebiddable suit:  any 7 cards or more.",
+                           "Conventions played:  Stayman, Blackwood and Gerber."};
+        QTest::newRow("conventions")
+            << "MenuHelpConventions"
+            << QStringList{"    Replies: 5 Clubs none, 5 Diamonds one, 5 Hearts two, 5 Spades three,",
+                           "    5 No Trump four.",
+                           "Gerber:"};
+        QTest::newRow("defense") << "MenuHelpDefense"
+                                 << QStringList{"Second hand low, third hand high.",
+                                                "Never give up the setting trick."};
+    }
+
+    void helpBoxes() {
+        QFETCH(QString, item);
+        QFETCH(QStringList, lines);
+        QStringList said = MessagesOf(item.toLatin1().constData());
+        QCOMPARE(said.size(), 1);
+        QStringList shown = said[0].split('\n');
+        for (const QString& line : lines) QVERIFY2(shown.contains(line), qPrintable(line));
+    }
+};
+
+QTEST_MAIN(HelpPagesTest)
+#include "help_pages_test.moc"
