@@ -472,8 +472,14 @@ private slots:
                         Item("MenuDeal")->trigger();
                         return;
                     }
-                    // Closing the window during the hand unwinds it without a crash.
+                    // Closing the window during the hand, once the user agrees to abandon
+                    // it, unwinds it without a crash.
+                    w->Host().askHook = [this](const std::string& text, Buttons) {
+                        questions << QString::fromStdString(text);
+                        return Answer::Yes;
+                    };
                     w->close();
+                    QCOMPARE(questions.last(), QString("Abandon this hand?"));
                     return;
                 }
                 return MakeCall();

@@ -166,7 +166,9 @@ private slots:
         QCOMPARE(G.BidsShown, -1);
         QCOMPARE(w->BidsShownOnRequest, -1);
         QCOMPARE(Sub(Window::Bids)->windowTitle(), QString("Bids Made"));
-        QCOMPARE(w->findChild<QLabel*>("LabelTopLable")->text(), QString(" S  W  N  E"));
+        // A seat letter over each column.
+        for (int c = 1; c <= 4; ++c)
+            QCOMPARE(Bids().SeatHeader(c)->text().trimmed(), QString(QChar("SWNE"[c - 1])));
         QCOMPARE(Bids().CellText(1), QString());
         QCOMPARE(Bids().CellText(2), QString("  1C"));
         QCOMPARE(Bids().CellText(3), QString("  P"));
