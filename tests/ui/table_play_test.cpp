@@ -295,7 +295,11 @@ private slots:
             if (UserToCall()) return Press(Qt::Key_Return);
             if (!UserToPlay()) return;
             if (before == "after OOP'S" && !rewound) {
-                if (G.TricksPlayed == 0) return Press(Qt::Key_Return);
+                if (G.TricksPlayed == 0) {
+                    Press(Qt::Key_Return);
+                    QCOMPARE(G.AwaitingUser, 0);
+                    return;
+                }
                 // Undo takes the last trick back; the user plays again.
                 QVERIFY(Table().RewindButton()->isVisible());
                 QTest::keySequence(w, QKeySequence::Undo);
@@ -331,10 +335,12 @@ private slots:
         w->Host().askHook = nullptr;
         QString text, contract;
         bool defaultIsNo = false, played = false;
+        int asked = 0;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
+            ++asked;
             text = box->text();
             contract = QString::fromStdString(CallCode(G.Contract));
             defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
@@ -342,6 +348,9 @@ private slots:
         });
         poll.start(20);
         Run([&] {
+            // A new deal after the question: the hand was not played.
+            QVERIFY2(!(asked && UserToCall()), "Enter did not play the one-level contract");
+            QVERIFY2(!(G.WaitingForContinue && !G.AwaitingUser), "scored without play");
             if (UserToCall()) return ClickAt(Centre(Box().Button(Pass)));
             if (UserToPlay()) {
                 played = true;
