@@ -153,7 +153,9 @@ private slots:
         G.KeepDealer = -1;
         G.Dealer = 4;
         w = new MDIKSTR;
-        w->resize(900, 760);
+        // The window at the size a new window has when KESTREL_TEST_WINDOW is "default" (a
+        // second run of these tests), else at the size the tests were written for.
+        if (qgetenv("KESTREL_TEST_WINDOW") != "default") w->resize(900, 760);
         w->show();
         w->Load();
         questions.clear();
