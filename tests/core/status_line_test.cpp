@@ -1,7 +1,8 @@
+#include "core/status_line.h"
+
 #include <gtest/gtest.h>
 
 #include "core/state.h"
-#include "core/status_line.h"
 
 namespace kestrel {
 namespace {
@@ -92,17 +93,19 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "Dealer: West   Vulnerable: None   Contract: 4H X by East   Tricks: NS 3, EW 2"
                    "   Your card"},
-        StatusCase{"from_dummy", PlayBySouth,
-                   "Dealer: South   Vulnerable: None   Contract: 7N XX by South   Tricks: NS 0, EW 0"
-                   "   Your card from dummy"},
-        StatusCase{"from_declarer",
-                   [] {
-                       PlayBySouth();
-                       G.Declarer = 3;
-                       G.Dummy = 1;
-                   },
-                   "Dealer: South   Vulnerable: None   Contract: 7N XX by North   Tricks: NS 0, EW 0"
-                   "   Your card from North"}),
+        StatusCase{
+            "from_dummy", PlayBySouth,
+            "Dealer: South   Vulnerable: None   Contract: 7N XX by South   Tricks: NS 0, EW 0"
+            "   Your card from dummy"},
+        StatusCase{
+            "from_declarer",
+            [] {
+                PlayBySouth();
+                G.Declarer = 3;
+                G.Dummy = 1;
+            },
+            "Dealer: South   Vulnerable: None   Contract: 7N XX by North   Tricks: NS 0, EW 0"
+            "   Your card from North"}),
     [](const ::testing::TestParamInfo<StatusCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

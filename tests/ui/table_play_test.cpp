@@ -157,7 +157,7 @@ class TablePlayTest : public QObject {
     bool UserToCall() { return G.AwaitingUser && G.Dealing && !G.PlayInProgress; }
     bool UserToPlay() { return G.AwaitingUser && G.PlayInProgress; }
 
-private slots:
+  private slots:
     void init() {
         ResetAllState();
         // The default options; only the pauses are cut so that a hand runs at once.
@@ -177,7 +177,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("trigger");
         AddSizes([](const char* name, QSize size) {
-            for (const char* t : {"table clicked", "Why on", "Faces on", "Bids Made, table clicked"})
+            for (const char* t :
+                 {"table clicked", "Why on", "Faces on", "Bids Made, table clicked"})
                 QTest::newRow(qPrintable(QString("%1, %2").arg(name, t))) << size << QString(t);
         });
     }
@@ -223,9 +224,9 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("disturbance");
         AddSizes([](const char* name, QSize size) {
-            for (const char* d : {"none", "window resized", "Pick Cards", "Why on", "Bids Made shown",
-                                  "Faces on", "table clicked", "Show Computer Bid off and on",
-                                  "right button on a call"})
+            for (const char* d :
+                 {"none", "window resized", "Pick Cards", "Why on", "Bids Made shown", "Faces on",
+                  "table clicked", "Show Computer Bid off and on", "right button on a call"})
                 QTest::newRow(qPrintable(QString("%1, %2").arg(name, d))) << size << QString(d);
         });
     }
@@ -260,7 +261,8 @@ private slots:
                 } else if (disturbance == "right button on a call") {
                     // Asks what 2 Spades would mean, then the proposal again on the table.
                     QTest::mouseClick(Box().Button(42), Qt::RightButton);
-                    QTest::mouseClick(&Table(), Qt::RightButton, {}, Table().mapFrom(w, EmptyTablePoint()));
+                    QTest::mouseClick(&Table(), Qt::RightButton, {},
+                                      Table().mapFrom(w, EmptyTablePoint()));
                 }
                 return;
             }
@@ -276,8 +278,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("before");
         AddSizes([](const char* name, QSize size) {
-            for (const char* b : {"trick 1", "after OOP'S", "Cards Played active", "Bids Made active",
-                                  "Why on"})
+            for (const char* b :
+                 {"trick 1", "after OOP'S", "Cards Played active", "Bids Made active", "Why on"})
                 QTest::newRow(qPrintable(QString("%1, %2").arg(name, b))) << size << QString(b);
         });
     }
@@ -359,7 +361,9 @@ private slots:
         });
         poll.stop();
         QVERIFY(contract.startsWith("1"));
-        QCOMPARE(text, contract + " by West.\nYes, Score it. \nNo, just play it.\nCancel, lets play a new one.");
+        QCOMPARE(text,
+                 contract +
+                     " by West.\nYes, Score it. \nNo, just play it.\nCancel, lets play a new one.");
         QVERIFY(defaultIsNo);
         QVERIFY(played);  // Enter answered No: the hand is played
     }
@@ -423,8 +427,8 @@ private slots:
         // The score pad: four- and five-digit values.
         FormScore& pad = w->Score();
         for (const char* value : {"1090", "10000"})
-            for (QLabel* label : {pad.AboveTheLine(1), pad.AboveTheLine(2), pad.Game(1), pad.Game(6),
-                                  pad.RubberScore(1), pad.RubberScore(2)}) {
+            for (QLabel* label : {pad.AboveTheLine(1), pad.AboveTheLine(2), pad.Game(1),
+                                  pad.Game(6), pad.RubberScore(1), pad.RubberScore(2)}) {
                 ScoreLabel kind = label == pad.Game(1) || label == pad.Game(6) ? ScoreLabel::Game
                                   : label == pad.RubberScore(1) || label == pad.RubberScore(2)
                                       ? ScoreLabel::RubberScore
@@ -479,8 +483,9 @@ private slots:
                     const int round = G.BidRound, proposal = G.Calls[South][round];
                     Press(Qt::Key_Return);
                     QCOMPARE(G.AwaitingUser, 0);
-                    QCOMPARE(G.Calls[South][round] == Redouble ? int(Double) : G.Calls[South][round],
-                             proposal == Redouble ? int(Double) : proposal);
+                    QCOMPARE(
+                        G.Calls[South][round] == Redouble ? int(Double) : G.Calls[South][round],
+                        proposal == Redouble ? int(Double) : proposal);
                     ++calls;
                     return;
                 }
@@ -575,10 +580,9 @@ private slots:
         // every face is different from that of every other face, so rank and suit both show.
         for (QSize size : {QSize(71, 96), QSize(142, 192)}) {
             const int w5 = size.width() / 5, h6 = size.height() / 6;
-            const QRect strips[4] = {QRect(0, 0, w5, size.height()),
-                                     QRect(size.width() - w5, 0, w5, size.height()),
-                                     QRect(0, 0, size.width(), h6),
-                                     QRect(0, size.height() - h6, size.width(), h6)};
+            const QRect strips[4] = {
+                QRect(0, 0, w5, size.height()), QRect(size.width() - w5, 0, w5, size.height()),
+                QRect(0, 0, size.width(), h6), QRect(0, size.height() - h6, size.width(), h6)};
             for (const QRect& strip : strips) {
                 QSet<QByteArray> seen;
                 for (int code = 0; code < 52; ++code) {
