@@ -61,8 +61,10 @@ const char* const kMouseHelp =
     "    call would tell your partner; anywhere else it shows what the computer would bid.\n"
     "    During the play it shows the card the computer would play.\n"
     "Enter Key:\n"
-    "    With Show Computer Bid or Show Computer Play checked, Enter makes the proposed\n"
-    "    call or plays the proposed card.\n"
+    "    In the auction Enter makes the proposed call with Show Computer Bid checked,\n"
+    "    else it passes. In the play the arrow keys pick a card you may play and Enter\n"
+    "    plays it; with Show Computer Play checked the proposed card is picked first.\n"
+    "    Ctrl+N deals a new hand, Ctrl+Z is OOP'S.\n"
     "Show Points and Show Quick Tricks put their values at the bottom of the Bids Made window.";
 
 const char* const kPointsHelp =
