@@ -266,11 +266,6 @@ std::string HandLine(int seat) {
 
 }  // namespace
 
-const char* SeatName(int seat) {
-    static const char* names[] = {"", "South", "West", "North", "East"};
-    return seat >= 1 && seat <= 4 ? names[seat] : "";
-}
-
 std::string OneLine(const std::string& text) {
     std::string out;
     for (char ch : text)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/headless_host.h"
+#include "core/text.h"
 
 namespace kestrel::cli {
 
@@ -109,7 +110,6 @@ std::string PadText(const ScoreRecord& pad);
 nlohmann::json PadJson(const ScoreRecord& pad);
 // The contract as "4SX", "3N", or "P" when passed out.
 std::string ContractCode();
-const char* SeatName(int seat);
 
 std::string Today();
 

@@ -13,6 +13,7 @@
 #include "core/random.h"
 #include "core/saved_game.h"
 #include "core/state.h"
+#include "core/status_line.h"
 #include "core/text.h"
 #include "declarer/plan.h"
 #include "play/choose_card.h"
@@ -50,6 +51,12 @@ void ShowIf(int alwaysUp, Window w) {
         GetHost().ShowWindow(w);
     else
         GetHost().HideWindow(w);
+}
+
+std::string OneLevelQuestion() {
+    // The contract and its declarer first, so that the user knows what he scores or plays.
+    return ContractWithDeclarer(DeclarerOfContract()) +
+           ".\nYes, Score it. \nNo, just play it.\nCancel, lets play a new one.";
 }
 
 // The score of a one-level contract taken as made exactly, without play.
@@ -98,8 +105,8 @@ HandEnd PlayOneHand() {
     if (CallLevel(G.Contract) == 1 && G.OneLevelMode != 2 && G.HumanSeat != 0) {
         Answer choice = Answer::No;
         if (G.OneLevelMode == 0)
-            choice = host.Ask("Yes, Score it. \nNo, just play it.\nCancel, lets play a new one.",
-                              Buttons::YesNoCancel, Icon::None, "");
+            choice = host.Ask(OneLevelQuestion(), Buttons::YesNoCancel, Icon::None, "",
+                              Answer::No);
         else if (G.OneLevelMode == 3)
             choice = Answer::Yes;
         else if (G.OneLevelMode == 1)
@@ -333,23 +340,27 @@ void ApplyBestWorst() {
     }
 }
 
+int DeclarerOfContract() {
+    // The first of the partnership that bid the contract to name its strain.
+    const int strain = G.Contract / 10;
+    for (int round = 1; round <= G.BidRound && round <= 7; ++round) {
+        int seat = G.Dealer;
+        for (int n = 0; n < 4; ++n, seat = NextPlayer(seat)) {
+            int call = G.Calls[seat][round];
+            if (call > 10 && CallStrain(call) == strain &&
+                (seat == G.ContractBidder || seat == PartnerOf(G.ContractBidder)))
+                return seat;
+        }
+    }
+    return 0;
+}
+
 void FindDeclarer() {
     // 1. The trump.
     G.TrumpSuit = G.Contract / 10;
     // 2. The first of the partnership to name the strain declares.
-    G.Declarer = 0;
-    for (int round = 1; round <= G.BidRound && round <= 7 && G.Declarer == 0; ++round) {
-        int seat = G.Dealer;
-        for (int n = 0; n < 4; ++n, seat = NextPlayer(seat)) {
-            int call = G.Calls[seat][round];
-            if (call > 10 && CallStrain(call) == G.TrumpSuit &&
-                (seat == G.ContractBidder || seat == PartnerOf(G.ContractBidder))) {
-                G.Declarer = seat;
-                G.Dummy = PartnerOf(seat);
-                break;
-            }
-        }
-    }
+    G.Declarer = DeclarerOfContract();
+    if (G.Declarer != 0) G.Dummy = PartnerOf(G.Declarer);
     if (G.Declarer == 0) FatalError();
     // 3. The opening leader and the declaring side.
     G.Leader = NextPlayer(G.Declarer);
@@ -606,7 +617,7 @@ void WaitForContinue() {
 
 void UserPressesContinue() { G.WaitingForContinue = 0; }
 
-bool UserPlaysCard(int seat, int card) {
+bool UserMayPlay(int seat, int card) {
     if (!G.AwaitingUser || !G.PlayInProgress || seat != G.CurrentSeat || !UserPlaysSeat(seat))
         return false;
     bool held = false;
@@ -614,8 +625,11 @@ bool UserPlaysCard(int seat, int card) {
         if (G.Hand[seat][i] == card && card != 0) held = true;
     if (!held) return false;
     // Follow suit when able.
-    if (G.WinningCard != 0 && CardSuit(card) != G.SuitLed && CountInSuit(seat, G.SuitLed) > 0)
-        return false;
+    return !(G.WinningCard != 0 && CardSuit(card) != G.SuitLed && CountInSuit(seat, G.SuitLed) > 0);
+}
+
+bool UserPlaysCard(int seat, int card) {
+    if (!UserMayPlay(seat, card)) return false;
     G.HumanCard = card;
     G.AwaitingUser = 0;
     return true;

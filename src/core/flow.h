@@ -1,6 +1,8 @@
 // The hand driver: one call of MenuDeal_Click plays a hand from the shuffle to the score.
 #pragma once
 
+#include <string>
+
 namespace kestrel {
 
 void MenuDeal_Click();
@@ -10,7 +12,13 @@ void ClearCardOwners();
 void DealCards();
 int DrawHandNumber();
 void ApplyBestWorst();
+// The seat that declares the contract as the auction stands: the first of the partnership
+// that bid it to name its strain; 0 when there is no contract.
+int DeclarerOfContract();
 void FindDeclarer();
+// The question asked for a one-level contract with Decide at Time: the contract, its
+// declarer, and what Yes, No and Cancel do.
+std::string OneLevelQuestion();
 void DoneBidding();
 void PlayCard(int player, int card);
 void PickUpTrick();
@@ -30,6 +38,8 @@ void KeepAlive();
 // The user's side of the waits. Each returns false, and the wait goes on, when the choice
 // is not allowed.
 bool UserPlaysCard(int seat, int card);
+// Whether the user may play this card of the seat now (his turn, his card, following suit).
+bool UserMayPlay(int seat, int card);
 bool UserMakesCall(int call);
 void UserPressesContinue();
 

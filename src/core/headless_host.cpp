@@ -35,8 +35,10 @@ void HeadlessHost::KeepAlive() {
     }
 }
 
-Answer HeadlessHost::Ask(const std::string& text, Buttons buttons, Icon, const std::string&) {
+Answer HeadlessHost::Ask(const std::string& text, Buttons buttons, Icon, const std::string&,
+                          Answer defaultButton) {
     questions.push_back(text);
+    lastDefaultButton = defaultButton;
     if (!answers.empty()) {
         Answer a = answers.front();
         answers.pop_front();

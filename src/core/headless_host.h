@@ -15,8 +15,8 @@ class HeadlessHost : public Host {
 public:
     void KeepAlive() override;
     long Now() override { return clock_; }
-    Answer Ask(const std::string& text, Buttons buttons, Icon icon,
-               const std::string& title) override;
+    Answer Ask(const std::string& text, Buttons buttons, Icon icon, const std::string& title,
+               Answer defaultButton = Answer::Ok) override;
     bool ContinuesToNextDeal() override { return continues_; }
 
     // The user's scripted calls and cards, taken in order; when they run out, the user
@@ -29,6 +29,7 @@ public:
 
     // What happened, for tests.
     std::vector<std::string> questions;
+    Answer lastDefaultButton = Answer::Ok;  // the default button of the last question
     int refusedCalls = 0;
     int refusedCards = 0;
     int continuesPressed = 0;

@@ -12,7 +12,8 @@ class NullHost : public Host {
 public:
     void KeepAlive() override { clock_ += 100; }
     long Now() override { return clock_; }
-    Answer Ask(const std::string&, Buttons buttons, Icon, const std::string&) override {
+    Answer Ask(const std::string&, Buttons buttons, Icon, const std::string&,
+               Answer = Answer::Ok) override {
         return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
     }
 

@@ -110,8 +110,9 @@ public:
     virtual void KeepAlive() = 0;
     // Time of day in hundredths of a second.
     virtual long Now() = 0;
+    // defaultButton: the answer that Enter gives (Ok for a single button).
     virtual Answer Ask(const std::string& text, Buttons buttons, Icon icon,
-                       const std::string& title) = 0;
+                       const std::string& title, Answer defaultButton = Answer::Ok) = 0;
 
     virtual void ShowWindow(Window w) { (void)w; }
     virtual void HideWindow(Window w) { (void)w; }

@@ -101,4 +101,9 @@ int SeatFromLetter(char c) {
     }
 }
 
+const char* SeatName(int seat) {
+    static const char* names[] = {"", "South", "West", "North", "East"};
+    return seat >= 1 && seat <= 4 ? names[seat] : "";
+}
+
 }  // namespace kestrel

@@ -33,6 +33,8 @@ int ParseCallCode(const std::string& text);
 
 // "S", "W", "N", "E".
 char SeatLetter(int seat);
+// "South", "West", "North", "East"; "" for no seat.
+const char* SeatName(int seat);
 int SeatFromLetter(char c);
 
 }  // namespace kestrel

@@ -108,26 +108,31 @@ QFont IndexFont(double pixelHeight) {
     return f;
 }
 
-// The rank and a small suit at the top-left; the same turned round at the bottom-right.
+// The corner index: the rank with the suit symbol beside it and again below it, at the
+// top-left and, upright, at the bottom-right. Overlapped cards show a strip along one edge (a
+// fifth of the width in a row, a sixth of the height in a column); each of those strips holds
+// a rank and its suit.
 void DrawCornerIndex(QPainter& p, int rankIndex, int suit, double w, double h, bool small) {
-    const double textH = small ? h * 0.30 : h * 0.15;
+    const double textH = small ? h * 0.30 : h * 0.13;
     const double pipS = small ? h * 0.26 : h * 0.10;
+    const double besideS = small ? h * 0.22 : h * 0.09;
     const double colW = small ? w * 0.42 : w * 0.20;
+    QFont f = IndexFont(textH * (rankIndex == 9 ? 0.8 : 1.0));
+    if (rankIndex == 9) f.setLetterSpacing(QFont::PercentageSpacing, 85);
+    p.setFont(f);
+    p.setPen(SuitColour(suit));
+    const double boxH = textH * 1.05;
     for (int corner = 0; corner < 2; ++corner) {
-        p.save();
-        if (corner == 1) {
-            p.translate(w, h);
-            p.rotate(180);
-        }
-        p.setFont(IndexFont(textH * (rankIndex == 9 ? 0.8 : 1.0)));
-        p.setPen(SuitColour(suit));
-        QRectF textBox(w * 0.02, h * 0.02, colW, textH * 1.05);
-        QFont f = p.font();
-        if (rankIndex == 9) f.setLetterSpacing(QFont::PercentageSpacing, 85);
-        p.setFont(f);
-        p.drawText(textBox, Qt::AlignHCenter | Qt::AlignVCenter, RankText(rankIndex));
-        DrawPip(p, suit, QPointF(w * 0.02 + colW / 2, h * 0.04 + textH + pipS / 2), pipS, false);
-        p.restore();
+        // Top-left, or the same mirrored into the bottom-right corner.
+        const bool bottom = corner == 1;
+        const double left = bottom ? w - w * 0.02 - colW : w * 0.02;
+        const double top = bottom ? h - h * 0.01 - boxH : h * 0.01;
+        p.drawText(QRectF(left, top, colW, boxH), Qt::AlignHCenter | Qt::AlignVCenter,
+                   RankText(rankIndex));
+        const double besideX = bottom ? left - besideS / 2 : left + colW + besideS / 2;
+        DrawPip(p, suit, QPointF(besideX, top + boxH / 2), besideS, false);
+        const double belowY = bottom ? top - h * 0.01 - pipS / 2 : top + boxH + h * 0.01 + pipS / 2;
+        DrawPip(p, suit, QPointF(left + colW / 2, belowY), pipS, false);
         if (small) break;  // a small card shows its index once, large
     }
 }

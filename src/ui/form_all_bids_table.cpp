@@ -1,5 +1,6 @@
 #include "ui/form_all_bids_table.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "core/cards.h"
@@ -12,7 +13,7 @@ namespace kestrel::ui {
 
 namespace {
 
-constexpr int kColumnLeft[5] = {0, 25, 400, 750, 1125};  // S, W, N, E
+constexpr int kColumnLeft[5] = {0, 25, 400, 775, 1150};  // S, W, N, E
 constexpr int kCellWidth = 375, kCellHeight = 255;
 constexpr const char* kStrainLetter[6] = {"", "C", "D", "H", "S", "N"};
 
@@ -30,12 +31,23 @@ FormAllBidsTable::FormAllBidsTable(MDIKSTR& main) : main_(main) {
     setFixedSize(Twips(1560), Twips(2310));
     QFont f("Monospace");
     f.setStyleHint(QFont::TypeWriter);
-    // Three characters (" 1H") must fit across a cell.
-    f.setPixelSize(std::max(8, std::min(Twips(kCellHeight) - 4, Twips(kCellWidth) * 5 / 11)));
-    top_ = new QLabel(" S  W  N  E", this);
+    // The widest call ("  7N", four characters) must fit across a cell.
+    f.setPixelSize(std::max(6, Twips(kCellHeight) - 4));
+    while (f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance("  7N") > Twips(kCellWidth) - 1)
+        f.setPixelSize(f.pixelSize() - 1);
+    // The seat over each column, in the cells' own font and place, so that the letters stand
+    // over the calls.
+    top_ = new QWidget(this);
     top_->setObjectName("LabelTopLable");
-    top_->setGeometry(Twips(100), 0, Twips(1455), Twips(375));
-    top_->setFont(f);
+    top_->setGeometry(0, 0, Twips(1560), Twips(360));
+    const char* seats[5] = {"", "  S", "  W", "  N", "  E"};
+    for (int c = 1; c <= 4; ++c) {
+        auto* head = new QLabel(seats[c], top_);
+        head->setObjectName(QString("LabelSeat%1").arg(c));
+        head->setGeometry(Twips(kColumnLeft[c]), Twips(360 - kCellHeight), Twips(kCellWidth),
+                          Twips(kCellHeight));
+        head->setFont(f);
+    }
     for (int r = 1; r <= 8; ++r)
         for (int c = 1; c <= 4; ++c) {
             const int index = 4 * (r - 1) + c;
@@ -100,6 +112,10 @@ void FormAllBidsTable::ShowHandInfo() {
         cells_[kQuickTricksCell]->clear();
 }
 
+QLabel* FormAllBidsTable::SeatHeader(int column) const {
+    return top_->findChild<QLabel*>(QString("LabelSeat%1").arg(column));
+}
+
 void FormAllBidsTable::Form_Activate() {
     // Only while a hand is being bid or played: the auction from the dealer, round by round.
     if (!G.Dealing && !G.PlayInProgress) return;
@@ -107,6 +123,10 @@ void FormAllBidsTable::Form_Activate() {
     int seat = G.Dealer;
     int round = 1;
     while (round <= G.BidRound && round <= 7) {
+        // The user's call is written once he makes it: until then the entry holds the
+        // computer's proposal.
+        if (G.AwaitingUser && seat == G.HumanSeat && seat == G.CurrentSeat && round == G.BidRound)
+            break;
         const int call = G.Calls[seat][round];
         UpdateTable(seat, round, call / 10, call % 10);
         seat = NextPlayer(seat);

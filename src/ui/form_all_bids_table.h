@@ -40,10 +40,12 @@ public:
 
     QString CellText(int index) const;
     QLabel* Cell(int index) const { return cells_[index]; }
+    // The seat letter over column 1 (South) .. 4 (East).
+    QLabel* SeatHeader(int column) const;
 
 private:
     MDIKSTR& main_;
-    QLabel* top_ = nullptr;
+    QWidget* top_ = nullptr;
     QLabel* cells_[33] = {};
 };
 

@@ -124,8 +124,20 @@ void FormBidTable::FocusOnProposal(bool on) {
         if (index == Redouble) index = Double;
     }
     QPushButton* b = index < 58 ? buttons_[index] : nullptr;
+    if (!b || !b->isEnabled()) b = buttons_[0], index = 0;
+    enterIndex_ = index;
+    b->setFocus(Qt::OtherFocusReason);
+}
+
+void FormBidTable::EnterCall() {
+    QPushButton* b = buttons_[enterIndex_];
     if (!b || !b->isEnabled()) b = buttons_[0];
     b->setFocus(Qt::OtherFocusReason);
+    b->click();
+}
+
+void FormBidTable::RestoreFocus() {
+    if (QPushButton* b = buttons_[enterIndex_]) b->setFocus(Qt::OtherFocusReason);
 }
 
 void FormBidTable::bidtable_Click(int index) {
@@ -184,17 +196,15 @@ void FormBidTable::QueryCall(int index) {
         main_.Why().OptionWhat()->setChecked(true);
         main_.Why().SetText(what);
     }
+    enterIndex_ = index;
     buttons_[index]->setFocus(Qt::OtherFocusReason);
 }
 
 void FormBidTable::keyPressEvent(QKeyEvent* e) {
-    // Enter makes the call that has the focus.
+    // Enter makes the turn's call.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        for (int i = 0; i < 58; ++i)
-            if (buttons_[i] && buttons_[i]->hasFocus() && buttons_[i]->isEnabled()) {
-                buttons_[i]->click();
-                return;
-            }
+        EnterCall();
+        return;
     }
     QWidget::keyPressEvent(e);
 }

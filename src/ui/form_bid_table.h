@@ -29,6 +29,12 @@ public:
     // Focus on the proposed call (on) or on Pass (off).
     void FocusOnProposal(bool on);
     void bidtable_Click(int index);
+    // Enter: makes the turn's call (the proposal or PASS, or a call just queried with the right
+    // button), wherever the keyboard focus has drifted.
+    void EnterCall();
+    // Puts the keyboard focus back on that call.
+    void RestoreFocus();
+    int EnterIndex() const { return enterIndex_; }
     // The right button released on a call button: the meaning of that call in the Why window,
     // the focus on the button; no call is made.
     void QueryCall(int index);
@@ -48,6 +54,7 @@ private:
     QPushButton* buttons_[58] = {};
     QRect box_;
     int proposal_ = 0;
+    int enterIndex_ = 0;  // the button Enter presses
     bool busy_ = false;
 };
 

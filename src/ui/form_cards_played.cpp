@@ -1,5 +1,6 @@
 #include "ui/form_cards_played.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "core/state.h"
@@ -11,30 +12,43 @@ namespace kestrel::ui {
 
 namespace {
 
-constexpr int kColumnLeft[5] = {0, 60, 420, 780, 1140};  // S, W, N, E
-constexpr int kCellWidth = 375, kCellHeight = 255, kRowHeight = 240;
+constexpr int kRowHeightTwips = 240;
 
 }  // namespace
 
 FormCardsPlayed::FormCardsPlayed(MDIKSTR& main) : main_(main) {
     setObjectName("FormCardsPlayed");
-    setFixedSize(Twips(1560), Twips(3135));
     QFont f("Monospace");
     f.setStyleHint(QFont::TypeWriter);
-    f.setPixelSize(std::max(8, Twips(kCellHeight) - 4));
+    f.setPixelSize(std::max(8, Twips(kRowHeightTwips) - 5));
+    // Every card in full (" 10H", the widest), a seat letter over each column.
+    const QFontMetrics fm(f);
+    const int cellW = fm.horizontalAdvance(" 10H") + 6;
+    const int rowH = std::max(Twips(kRowHeightTwips), fm.height() + 1);
+    const int pitch = cellW + 4;
+    const char* seats[5] = {"", "S", "W", "N", "E"};
+    for (int seat = 1; seat <= 4; ++seat) {
+        auto* head = new QLabel(seats[seat], this);
+        head->setObjectName(QString("LabelPlayedSeat%1").arg(seat));
+        head->setAlignment(Qt::AlignCenter);
+        head->setGeometry(2 + pitch * (seat - 1), 0, cellW, rowH);
+        head->setFont(f);
+        heads_[seat] = head;
+    }
     for (int t = 0; t < 13; ++t)
         for (int seat = 1; seat <= 4; ++seat) {
             const int index = 4 * t + seat;
             auto* cell = new QLabel(this);
             cell->setObjectName(QString("labelTrickTable%1").arg(index));
-            cell->setGeometry(Twips(kColumnLeft[seat]), Twips(kRowHeight * t), Twips(kCellWidth),
-                              Twips(kCellHeight));
+            cell->setGeometry(2 + pitch * (seat - 1), rowH * (t + 1), cellW, rowH);
+            cell->setAlignment(Qt::AlignCenter);
             cell->setFont(f);
             cell->setAutoFillBackground(true);
             SetColour(cell, PlainColour());
             cell->hide();
             cells_[index] = cell;
         }
+    setFixedSize(pitch * 4, rowH * 14 + 2);
 }
 
 void FormCardsPlayed::SetColour(QLabel* cell, const QColor& c) {

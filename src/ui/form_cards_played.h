@@ -32,6 +32,8 @@ public:
     void Rebuild();
 
     QLabel* Cell(int player, int trick) const { return cells_[4 * trick + player]; }
+    // The seat letter over a seat's column.
+    QLabel* SeatHeader(int player) const { return heads_[player]; }
     QString CellText(int player, int trick) const;
     QColor CellColour(int player, int trick) const;
     bool CellShown(int player, int trick) const;
@@ -41,6 +43,7 @@ private:
 
     MDIKSTR& main_;
     QLabel* cells_[53] = {};
+    QLabel* heads_[5] = {};
 };
 
 }  // namespace kestrel::ui

@@ -1,5 +1,6 @@
 #include "ui/form_score.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
@@ -9,7 +10,7 @@ namespace kestrel::ui {
 
 namespace {
 
-constexpr int kLabelWidth = 495, kLabelHeight = 255;
+constexpr int kLabelWidth = 585, kLabelHeight = 255;
 constexpr int kLeftColumn = 120, kRightColumn = 735;
 
 }  // namespace
@@ -19,6 +20,7 @@ FormScore::FormScore(MDIKSTR& main) : main_(main) {
     setFixedSize(Twips(1400), Twips(1905));
     QFont f = font();
     f.setPixelSize(std::max(8, Twips(kLabelHeight) - 4));
+    font_ = f;
     auto label = [this, &f](const QString& name, int left, int top) {
         auto* l = new QLabel(this);
         l->setObjectName(name);
@@ -45,7 +47,14 @@ void FormScore::SetLabel(ScoreLabel label, int index, const QString& text) {
         case ScoreLabel::Game: l = index >= 1 && index <= 6 ? game_[index] : nullptr; break;
         case ScoreLabel::RubberScore: l = index >= 1 && index <= 2 ? rubber_[index] : nullptr; break;
     }
-    if (l) l->setText(text);
+    if (!l) return;
+    // Every value fits its label: a long one is set in a smaller size.
+    QFont f = font_;
+    while (f.pixelSize() > 6 &&
+           QFontMetrics(f).horizontalAdvance(text) > l->contentsRect().width() - 2)
+        f.setPixelSize(f.pixelSize() - 1);
+    l->setFont(f);
+    l->setText(text);
 }
 
 void FormScore::EmptyLabels() {

@@ -35,6 +35,7 @@ private:
     QLabel* above_[3] = {};
     QLabel* game_[7] = {};
     QLabel* rubber_[3] = {};
+    QFont font_;  // the labels' size, for values that fit
 };
 
 }  // namespace kestrel::ui

@@ -287,6 +287,8 @@ QString FormTheHands::ContractText() const {
 }
 
 void FormTheHands::SetPointer(int seat, int proposal) {
+    // The keyboard's highlight starts on the proposal when proposals are shown.
+    keyCard_ = proposal;
     // Every card refuses clicks except the row of the seat the user plays now.
     for (int i = 1; i <= 52; ++i) {
         cards_[i].arrow = false;
@@ -305,7 +307,39 @@ void FormTheHands::SetPointer(int seat, int proposal) {
 
 void FormTheHands::LowerRaisedCards() {
     for (int i = 1; i <= 52; ++i) cards_[i].raisedBy = 0;
+    keyCard_ = 0;
     update();
+}
+
+void FormTheHands::MoveKeyCard(int step) {
+    const int seat = G.CurrentSeat;
+    if (seat < 1 || seat > 4 || !UserPlaysSeat(seat)) return;
+    // The cards the user may play, in their order on the screen.
+    const bool row = seat == South || seat == North;
+    std::vector<int> playable;
+    for (int pos = 1; pos <= 13; ++pos)
+        if (UserMayPlay(seat, G.Hand[seat][pos])) playable.push_back(pos);
+    if (playable.empty()) return;
+    std::sort(playable.begin(), playable.end(), [&](int a, int b) {
+        const QRect ra = baseRect_[IndexOf(seat, a)], rb = baseRect_[IndexOf(seat, b)];
+        return row ? ra.left() < rb.left() : ra.top() < rb.top();
+    });
+    int at = -1;
+    for (int i = 0; i < int(playable.size()); ++i)
+        if (G.Hand[seat][playable[i]] == keyCard_) at = i;
+    const int n = int(playable.size());
+    at = at < 0 ? (step > 0 ? 0 : n - 1) : (at + step + n) % n;
+    keyCard_ = G.Hand[seat][playable[at]];
+    // The highlighted card stands out as a proposal does.
+    for (int pos = 1; pos <= 13; ++pos)
+        cards_[IndexOf(seat, pos)].raisedBy = G.Hand[seat][pos] == keyCard_ ? 5 : 0;
+    update();
+}
+
+bool FormTheHands::PlayKeyCard() {
+    if (keyCard_ == 0 || !UserPlaysCard(G.CurrentSeat, keyCard_)) return false;
+    LowerRaisedCards();
+    return true;
 }
 
 void FormTheHands::ShowDummy(int seat) { RefreshRow(seat); }
@@ -528,10 +562,10 @@ void FormTheHands::Cards_Click(int index) {
 }
 
 void FormTheHands::keyPressEvent(QKeyEvent* e) {
-    // Enter accepts the proposed card when the proposals are shown.
+    // Enter plays the highlighted card, which starts on the proposal when proposals are shown.
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && G.PlayInProgress &&
-        G.AwaitingUser && G.Options.ShowCompPlay) {
-        if (UserPlaysCard(G.CurrentSeat, G.HumanCard)) LowerRaisedCards();
+        G.AwaitingUser) {
+        PlayKeyCard();
         return;
     }
     QWidget::keyPressEvent(e);

@@ -69,6 +69,12 @@ public:
     void Cards_Click(int index);
     void clickit() { Cards_Click(2); }
     void ComRewind_Click();
+    // Keyboard play: the highlighted card moves to the next card the user may play (step +1
+    // rightwards or downwards on the screen, -1 the other way); Enter plays it.
+    void MoveKeyCard(int step);
+    // Plays the highlighted card; returns false when none is highlighted or it may not be played.
+    bool PlayKeyCard();
+    int KeyCard() const { return keyCard_; }
 
     // Read by tests and the bidding box.
     const CardImage& Image(int index) const { return cards_[index]; }
@@ -119,6 +125,7 @@ private:
     bool backChangeArmed_ = false;
     bool ignoreNextClick_ = false;
     int handNumber_ = 0;
+    int keyCard_ = 0;  // the card the keyboard highlights, 0 for none
     int zTop_ = 0;
     int cellW_ = 0, cellH_ = 0, southTop_ = 0, eastLeft_ = 0;  // twips
 };

@@ -11,13 +11,18 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 
 #include "core/errors.h"
 #include "core/flow.h"
 #include "core/state.h"
+#include "core/status_line.h"
 #include "core/text.h"
 #include "scoring/rubber.h"
 #include "ui/card_renderer.h"
@@ -57,8 +62,10 @@ const char* const kMouseHelp =
     "    call would tell your partner; anywhere else it shows what the computer would bid.\n"
     "    During the play it shows the card the computer would play.\n"
     "Enter Key:\n"
-    "    With Show Computer Bid or Show Computer Play checked, Enter makes the proposed\n"
-    "    call or plays the proposed card.\n"
+    "    In the auction Enter makes the proposed call with Show Computer Bid checked,\n"
+    "    else it passes. In the play the arrow keys pick a card you may play and Enter\n"
+    "    plays it; with Show Computer Play checked the proposed card is picked first.\n"
+    "    Ctrl+N deals a new hand, Ctrl+Z is OOP'S.\n"
     "Show Points and Show Quick Tricks put their values at the bottom of the Bids Made window.";
 
 const char* const kPointsHelp =
@@ -158,6 +165,28 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
 
     host_ = new QtHost(*this);
     BuildMenus();
+    // The state of the hand, one line, in a status bar tall enough for its text.
+    statusLine_ = new QLabel(this);
+    statusLine_->setObjectName("StatusLine");
+    statusBar()->setObjectName("StatusBar");
+    statusBar()->addWidget(statusLine_, 1);
+    statusBar()->setMinimumHeight(statusLine_->fontMetrics().height() + 8);
+    UpdateStatusLine();
+    // The standard shortcuts: Deal starts a new game, OOP'S undoes.
+    findChild<QAction*>("MenuDeal")->setShortcut(QKeySequence::New);
+    auto* undo = new QAction("OOP'S", this);
+    undo->setObjectName("RewindShortcut");
+    undo->setShortcut(QKeySequence::Undo);
+    connect(undo, &QAction::triggered, this, [this] {
+        if (hands_->RewindButton()->isVisible()) hands_->ComRewind_Click();
+    });
+    addAction(undo);
+    // Whatever window is activated, the bidding box stays usable during the auction.
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        KeepBidBoxOnTop();
+        if (sub == handsSub_ && UserCallTurn()) bidTable_->RestoreFocus();
+    });
+    qApp->installEventFilter(this);
     resize(Twips(9600), Twips(8400));
 }
 
@@ -235,6 +264,7 @@ void MDIKSTR::BuildMenus() {
     AddItem(file, "&Choose Hand Type ...", "MenuChooseHand");
     file->addSeparator();
     connect(AddItem(file, "E&xit", "MenuExit"), &QAction::triggered, this, [this] {
+        // A hand in progress is abandoned only when the user says so (asked by closeEvent).
         G.Ending = -1;
         close();
     });
@@ -481,6 +511,7 @@ void MDIKSTR::Load() {
     LayOut();
     hands_->SetPipOrder();
     hands_->ShowDeck();
+    UpdateStatusLine();
 }
 
 void MDIKSTR::RubbersCaption() {
@@ -805,6 +836,9 @@ void MDIKSTR::KeepToolsInPlace() {
     }
     // 2. The Continue window while the pad is not scoring.
     if (!G.Scoring && G.ContinueShown) continue_->ActivateContinue();
+    // 4. The bidding box above everything during the auction; the state in the status bar.
+    KeepBidBoxOnTop();
+    UpdateStatusLine();
     // 3. The Why window stays at the top, flush with the card table's right edge.
     if (G.WhyShown) {
         if (whySub_->y() != 0) whySub_->move(whySub_->x(), 0);
@@ -873,10 +907,16 @@ void MDIKSTR::resizeEvent(QResizeEvent* e) {
     if (boxShown) {
         bidSub_->show();
         bidSub_->raise();
+        if (UserCallTurn()) bidTable_->RestoreFocus();
     }
 }
 
 void MDIKSTR::closeEvent(QCloseEvent* e) {
+    if (G.HandRunning && !G.CloseRequested && !ConfirmCloseDuringHand()) {
+        G.Ending = 0;
+        e->ignore();
+        return;
+    }
     G.Ending = -1;
     if (G.HandRunning) {
         // The running hand unwinds first; the window closes once it has (see MenuDeal_Click).
@@ -905,6 +945,8 @@ void MDIKSTR::RememberToolPosition(QObject* watched) {
 }
 
 bool MDIKSTR::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && GameKey(watched, static_cast<QKeyEvent*>(e)))
+        return true;
     if (e->type() == QEvent::Move) RememberToolPosition(watched);
     if (watched == area_->viewport() && e->type() == QEvent::MouseButtonPress) {
         BackgroundClick();
@@ -919,6 +961,65 @@ bool MDIKSTR::eventFilter(QObject* watched, QEvent* e) {
             }
     }
     return QMainWindow::eventFilter(watched, e);
+}
+
+bool MDIKSTR::UserCallTurn() const {
+    return G.Dealing && !G.PlayInProgress && G.AwaitingUser && G.BidTableShown &&
+           G.HumanSeat != 0 && G.CurrentSeat == G.HumanSeat;
+}
+
+bool MDIKSTR::UserCardTurn() const {
+    return G.PlayInProgress && G.AwaitingUser && UserPlaysSeat(G.CurrentSeat);
+}
+
+bool MDIKSTR::GameKey(QObject* watched, QKeyEvent* e) {
+    // Keys for this window only, never while a message box or dialog is up.
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || target->window() != this || QApplication::activeModalWidget()) return false;
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const int key = e->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (UserCallTurn()) {
+            bidTable_->EnterCall();
+            return true;
+        }
+        if (UserCardTurn()) return hands_->PlayKeyCard();
+        return false;
+    }
+    // The arrows move the highlight through the cards to play; the Why text keeps its own.
+    const bool inWhy = whySub_->isAncestorOf(target);
+    if (UserCardTurn() && !inWhy) {
+        if (key == Qt::Key_Left || key == Qt::Key_Up) {
+            hands_->MoveKeyCard(-1);
+            return true;
+        }
+        if (key == Qt::Key_Right || key == Qt::Key_Down) {
+            hands_->MoveKeyCard(1);
+            return true;
+        }
+    }
+    return false;
+}
+
+void MDIKSTR::KeepBidBoxOnTop() {
+    if (!G.BidTableShown || !bidSub_->isVisible()) return;
+    const QList<QMdiSubWindow*> order = area_->subWindowList(QMdiArea::StackingOrder);
+    if (!order.isEmpty() && order.last() == bidSub_) return;
+    // The table goes to the back, where it always belongs, and the box to the front.
+    handsSub_->lower();
+    bidSub_->raise();
+}
+
+QString MDIKSTR::StatusText() const { return statusLine_->text(); }
+
+void MDIKSTR::UpdateStatusLine() {
+    const QString line = QString::fromStdString(StatusLine());
+    if (statusLine_->text() != line) statusLine_->setText(line);
+}
+
+bool MDIKSTR::ConfirmCloseDuringHand() {
+    return host_->Ask("Abandon this hand?", Buttons::YesNo, Icon::Question, "Kestrel",
+                      Answer::No) == Answer::Yes;
 }
 
 void MDIKSTR::BackgroundClick() {
@@ -960,6 +1061,7 @@ void MDIKSTR::MenuDeal_Click() {
         QMessageBox::critical(this, "Kestrel", e.what());
         G.CloseRequested = -1;
     }
+    UpdateStatusLine();
     if (G.CloseRequested) {
         G.CloseRequested = 0;
         QTimer::singleShot(0, this, &QWidget::close);

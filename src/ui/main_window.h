@@ -12,6 +12,8 @@ class QMdiArea;
 class QMdiSubWindow;
 class QAction;
 class QMenu;
+class QKeyEvent;
+class QLabel;
 
 namespace kestrel::ui {
 
@@ -67,6 +69,12 @@ public:
     int BidsShownOnRequest = 0;
     // Lays the card table and the bidding box out again for the main window's size.
     void LayOut();
+
+    // The status bar's line: the dealer, vulnerability, contract, tricks and whose turn it is.
+    void UpdateStatusLine();
+    QString StatusText() const;
+    // Closing the window or Exit during a hand: asks whether to abandon it; true to close.
+    bool ConfirmCloseDuringHand();
 
     // The Show Points and Show QT captions while a deal is prepared, and after it is shown.
     void ResetInfoCaptions();
@@ -141,6 +149,13 @@ private:
     };
     // A tool window the user moved beside the shifted card table: its height is remembered.
     void RememberToolPosition(QObject* watched);
+    // During the auction the bidding box stays above the card table and every tool window.
+    void KeepBidBoxOnTop();
+    // Enter and the arrow keys during the user's turn, wherever the keyboard focus is.
+    bool GameKey(QObject* watched, QKeyEvent* e);
+    bool UserCallTurn() const;
+    bool UserCardTurn() const;
+    QLabel* statusLine_ = nullptr;
 };
 
 // Runs the game: the main window, the host, the event loop.

@@ -33,7 +33,8 @@ void QtHost::KeepAlive() {
 
 long QtHost::Now() { return QTime::currentTime().msecsSinceStartOfDay() / 10; }
 
-Answer QtHost::Ask(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
+Answer QtHost::Ask(const std::string& text, Buttons buttons, Icon icon, const std::string& title,
+                   Answer defaultButton) {
     if (askHook) return askHook(text, buttons);
     QMessageBox box(&main_);
     box.setText(QString::fromStdString(text));
@@ -51,6 +52,13 @@ Answer QtHost::Ask(const std::string& text, Buttons buttons, Icon icon, const st
         case Buttons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
+    }
+    // The button that Enter presses.
+    switch (defaultButton) {
+        case Answer::Yes: box.setDefaultButton(QMessageBox::Yes); break;
+        case Answer::No: box.setDefaultButton(QMessageBox::No); break;
+        case Answer::Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
+        case Answer::Ok: break;
     }
     switch (box.exec()) {
         case QMessageBox::Yes: return Answer::Yes;

@@ -23,8 +23,8 @@ public:
     // timer fires. A game waiting for the user therefore uses no processor time to speak of.
     void KeepAlive() override;
     long Now() override;
-    Answer Ask(const std::string& text, Buttons buttons, Icon icon,
-               const std::string& title) override;
+    Answer Ask(const std::string& text, Buttons buttons, Icon icon, const std::string& title,
+               Answer defaultButton = Answer::Ok) override;
     void ShowWindow(Window w) override;
     void HideWindow(Window w) override;
 

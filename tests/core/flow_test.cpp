@@ -237,8 +237,10 @@ TEST_P(OneLevelTest, OneSpadeByWest) {
     EXPECT_EQ(G.Contract, 41);
     EXPECT_EQ(host.questions.size(), c.mode == 0 ? 1u : 0u);
     if (c.mode == 0) {
+        // The question names the contract and its declarer; Enter plays the hand.
         EXPECT_EQ(host.questions[0],
-                  "Yes, Score it. \nNo, just play it.\nCancel, lets play a new one.");
+                  "1S by West.\nYes, Score it. \nNo, just play it.\nCancel, lets play a new one.");
+        EXPECT_EQ(host.lastDefaultButton, Answer::No);
     }
     EXPECT_EQ(G.TricksPlayed, c.played ? 13 : 0);
     if (c.scored && !c.played) {

@@ -153,7 +153,9 @@ private slots:
         G.KeepDealer = -1;
         G.Dealer = 4;
         w = new MDIKSTR;
-        w->resize(900, 760);
+        // The window at the size a new window has when KESTREL_TEST_WINDOW is "default" (a
+        // second run of these tests), else at the size the tests were written for.
+        if (qgetenv("KESTREL_TEST_WINDOW") != "default") w->resize(900, 760);
         w->show();
         w->Load();
         questions.clear();
@@ -472,8 +474,14 @@ private slots:
                         Item("MenuDeal")->trigger();
                         return;
                     }
-                    // Closing the window during the hand unwinds it without a crash.
+                    // Closing the window during the hand, once the user agrees to abandon
+                    // it, unwinds it without a crash.
+                    w->Host().askHook = [this](const std::string& text, Buttons) {
+                        questions << QString::fromStdString(text);
+                        return Answer::Yes;
+                    };
                     w->close();
+                    QCOMPARE(questions.last(), QString("Abandon this hand?"));
                     return;
                 }
                 return MakeCall();

@@ -135,7 +135,9 @@ private slots:
         G.KeepDealer = -1;
         G.Dealer = 4;
         w = new MDIKSTR;
-        w->resize(1000, 760);
+        // The window at the size a new window has when KESTREL_TEST_WINDOW is "default" (a
+        // second run of these tests), else at the size the tests were written for.
+        if (qgetenv("KESTREL_TEST_WINDOW") != "default") w->resize(1000, 760);
         w->show();
         w->Load();
         w->Host().askHook = [](const std::string&, Buttons) { return Answer::Ok; };
@@ -166,7 +168,9 @@ private slots:
         QCOMPARE(G.BidsShown, -1);
         QCOMPARE(w->BidsShownOnRequest, -1);
         QCOMPARE(Sub(Window::Bids)->windowTitle(), QString("Bids Made"));
-        QCOMPARE(w->findChild<QLabel*>("LabelTopLable")->text(), QString(" S  W  N  E"));
+        // A seat letter over each column.
+        for (int c = 1; c <= 4; ++c)
+            QCOMPARE(Bids().SeatHeader(c)->text().trimmed(), QString(QChar("SWNE"[c - 1])));
         QCOMPARE(Bids().CellText(1), QString());
         QCOMPARE(Bids().CellText(2), QString("  1C"));
         QCOMPARE(Bids().CellText(3), QString("  P"));
