@@ -80,7 +80,12 @@ std::vector<std::vector<Item>> Layout(GameState& s) {
 }
 
 const GameState& Defaults() {
-    static const GameState defaults;
+    // The file's defaults are the start-up state's, with no auction round yet.
+    static const GameState defaults = [] {
+        GameState d;
+        d.BidRound = 0;
+        return d;
+    }();
     return defaults;
 }
 

@@ -27,6 +27,7 @@ public:
                const std::string& title) override;
     void ShowWindow(Window w) override;
     void HideWindow(Window w) override;
+    void SettingsChanged() override;
 
     TableView& Table() override;
     BidsView& Bids() override;
