@@ -162,6 +162,7 @@ private slots:
         Item("MenuShowComputerPlay")->trigger();  // Enter plays the proposal
         QString atClose;
         int number = 0;
+        bool northSouth = false;
         w->Host().idleHook = [&] {
             if (QTest::currentTestFailed()) {
                 G.CloseRequested = -1;
@@ -177,10 +178,11 @@ private slots:
                 QTest::mouseClick(w->BidTable().Button(0), Qt::LeftButton);  // the user passes
                 return;
             }
-            if (G.TricksPlayed == 4 && G.TrickCard[G.Leader] != 0) {
-                // The middle of trick five: the program is closed and the game kept.
+            if (G.TricksPlayed >= 4) {
+                // The user's turn in trick five: the program is closed and the game kept.
                 atClose = TableState();
                 number = G.HandNumber;
+                northSouth = G.Declarer == North || G.Dummy == North;
                 w->close();
                 return;
             }
@@ -194,7 +196,8 @@ private slots:
         // The file keeps the game: the hand's number first.
         const QString record = Lines()[1];
         QVERIFY2(record.contains("\" " + QString::number(number) + ":"), qPrintable(record));
-        QCOMPARE(record.count(':'), 5);  // South's cards, and no North part unless N-S declare
+        // South's cards, and North's when North-South declare.
+        QCOMPARE(record.count(':'), northSouth ? 6 : 5);
         delete w;
         w = nullptr;
 
