@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/flow.h"
 #include "core/saved_game.h"
 #include "core/settings_file.h"
 #include "test_util.h"
@@ -310,6 +311,42 @@ TEST_F(SettingsFileTest, WriteReplacesTheOldFileWhole) {
     ASSERT_TRUE(WriteSettings(path).ok);
     EXPECT_EQ(Lines(ReadFile(path))[15], "500,0,0,0");
     EXPECT_TRUE(Others().empty());
+}
+
+}  // namespace
+}  // namespace kestrel
+
+namespace kestrel {
+namespace {
+
+// The host is asked to keep the settings once a hand has been scored, before the user reads the
+// result, so that a crash later does not lose the hand.
+class KeepingHost : public HeadlessHost {
+public:
+    int kept = 0;
+    int keptWhileScoring = 0;
+    void SettingsChanged() override {
+        ++kept;
+        if (G.Scoring) ++keptWhileScoring;
+    }
+};
+
+TEST(SettingsKept, AfterEachScoredHand) {
+    KeepingHost host;
+    ResetAllState();
+    SetHost(host);
+    G.HumanSeat = 0;
+    for (int number : {3, 4, 5}) {
+        G.HandNumber = number;
+        G.ReplayHand = -1;
+        G.KeepDealer = -1;
+        G.Dealer = South;
+        const int before = host.kept;
+        MenuDeal_Click();
+        if (G.Contract == 0) continue;
+        EXPECT_GE(host.kept, before + 1) << number;
+    }
+    EXPECT_GT(host.keptWhileScoring, 0);
 }
 
 }  // namespace
