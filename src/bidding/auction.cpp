@@ -129,9 +129,7 @@ void Bid2Screen(int player) {
     Host& host = GetHost();
     int& cell = G.Calls[player][G.BidRound];
     int c = cell;
-    // 1. A replayed saved game supplies the user's call.
-    ApplySavedGameCall(player, c);
-    // 2. An illegal code ends the auction as if all had passed.
+    // 1-2. An illegal code ends the auction as if all had passed.
     if (EndsOnIllegalCode(c)) return;
     // 3. No decision is a Pass.
     if (c < 0) c = Pass;
@@ -161,8 +159,9 @@ void Bid2Screen(int player) {
     // 7. The user makes his own call in the bidding box; it is described at once, a role it
     //    gave him is taken back while he has only passed, and his range is kept.
     if (human) {
-        // While the auction is replayed his earlier call is entered without asking him.
-        if (ReplayedUserCall(player, c)) {
+        // While the auction is replayed, or a saved game, his earlier call is entered without
+        // asking him.
+        if (ReplayedUserCall(player, c) || ApplySavedGameCall(player, c)) {
             cell = c;
         } else {
             G.AwaitingUser = -1;

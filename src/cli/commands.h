@@ -14,6 +14,9 @@ using Action = std::function<int()>;
 // side and (where it applies) the vulnerability.
 struct TableOptions {
     std::string aggressiveness, majors, vulnerable = "None";
+    // A player's settings file: his aggressiveness, majors, one-level mode, best or worst
+    // hands (the options given on the command line win).
+    std::string settings;
 };
 void AddTableOptions(CLI::App* cmd, TableOptions& o, bool majors, bool vulnerable);
 // Starts from a fresh state with the options applied.

@@ -102,7 +102,9 @@ HandEnd PlayOneHand() {
     // 8. Passed out, or ended by an illegal call: a new hand without a score.
     if (G.PassCount == 4) return HandEnd::NewDeal;
     // 9. A contract at the one level may be scored without play or thrown out.
-    if (CallLevel(G.Contract) == 1 && G.OneLevelMode != 2 && G.HumanSeat != 0) {
+    // A saved game replayed into its play was played on before: no question.
+    if (CallLevel(G.Contract) == 1 && G.OneLevelMode != 2 && G.HumanSeat != 0 &&
+        !SavedGamePlayRecorded()) {
         Answer choice = Answer::No;
         if (G.OneLevelMode == 0)
             choice = host.Ask(OneLevelQuestion(), Buttons::YesNoCancel, Icon::None, "",
@@ -234,8 +236,11 @@ void NewDeal() {
     // 1. A clean table.
     ResetForm();
     // 2. The cards.
+    EndSavedGameReplay();
     if (G.SavedGame.size() > 10) {
-        // A saved game: the same hand number with the recorded dealer.
+        // A saved game: the same hand number with the recorded dealer; the user's recorded
+        // decisions are entered for him.
+        StartSavedGameReplay();
         ClearCardOwners();
         Generator().Seed(static_cast<std::uint64_t>(G.HandNumber));
         G.KeepDealer = -1;
@@ -466,14 +471,15 @@ bool UserPlaysSeat(int player) {
 
 void PlayCard(int player, int card) {
     Host& host = GetHost();
-    // 1. A replayed saved game, or a recorded decision, takes the place of the engine's card.
-    ApplySavedGameCard(player, card);
+    // 1. A recorded decision takes the place of the engine's card.
     host.SubstituteCard(player, card);
     // 2. The user's turn: the engine's card is the proposal.
     if (UserPlaysSeat(player) && !G.AwaitingUser) {
         G.AwaitingUser = -1;
         G.HumanCard = card;
-        host.Table().SetPointer(player, G.Options.ShowCompPlay ? card : 0);
+        // A replayed saved game plays the user's recorded card for him.
+        if (ApplySavedGameCard(player, G.HumanCard)) G.AwaitingUser = 0;
+        if (G.AwaitingUser) host.Table().SetPointer(player, G.Options.ShowCompPlay ? card : 0);
         if (G.Options.WhyAlwaysUp) {
             if (G.WhyText.size() < 12)
                 G.WhyText +=
@@ -481,7 +487,7 @@ void PlayCard(int player, int card) {
                     "future Demo.";
             host.Info().SetWhy(G.WhyText);
         }
-        host.Table().ShowRewind();
+        if (G.AwaitingUser) host.Table().ShowRewind();
         while (G.AwaitingUser) {
             KeepAlive();
             if (G.TutorialRunning) {
@@ -553,7 +559,6 @@ void ShowDummy() {
             G.Seen[owner][s][r] = 1;
         }
     }
-    ApplySavedGameDummyShown();
     ScoreHonours();
 }
 
@@ -586,12 +591,16 @@ void ScoreHand() {
     if (G.Contract == 0) return;
     GetHost().Table().HideTrickCards();
     GetHost().Table().ShowDeck();
+    EndSavedGameReplay();
     UpdateScoreCard();
+    // The scores are kept at once: a crash later does not lose the hand.
+    GetHost().SettingsChanged();
     KeepAlive();
 }
 
 void Pause(int hundredths) {
-    if (hundredths < 10) return;
+    // A saved game is replayed without pauses up to where the user left it.
+    if (hundredths < 10 || SavedGameReplaying()) return;
     long start = GetHost().Now();
     for (;;) {
         KeepAlive();
@@ -602,6 +611,7 @@ void Pause(int hundredths) {
 }
 
 void PauseFor(int setting) {
+    if (SavedGameReplaying()) return;
     if (setting == 999)
         WaitForContinue();
     else

@@ -128,6 +128,9 @@ public:
     virtual bool SubstituteCall(int seat, int& call) { (void)seat, (void)call; return false; }
     virtual bool SubstituteCard(int seat, int& card) { (void)seat, (void)card; return false; }
 
+    // The settings or the scores changed: the host may keep them (the settings file).
+    virtual void SettingsChanged() {}
+
     virtual TableView& Table() { return table_; }
     virtual BidsView& Bids() { return bids_; }
     virtual CardsPlayedView& CardsPlayed() { return cardsPlayed_; }

@@ -271,6 +271,8 @@ void UpdateScoreCard() {
     G.HonoursPending[2] = 0;
     // The points of the hand, unless the user asked for hands not to be scored.
     if (scored) ScoreTheHand(h);
+    // Kept at once, before the user reads the result.
+    if (scored) host.SettingsChanged();
     // The result on the waiting window; the pad comes up with it when the hand was scored.
     InfoView& info = host.Info();
     info.SetResultLabels("Bidding", "Making");

@@ -35,6 +35,7 @@
 #include "ui/form_why.h"
 #include "ui/help_pages.h"
 #include "ui/qt_host.h"
+#include "ui/settings_dialogs.h"
 #include "ui/twips.h"
 
 namespace kestrel::ui {
@@ -271,12 +272,14 @@ void MDIKSTR::BuildMenus() {
 
     // Layout.
     QMenu* layout = menu("&Layout", "MenuLayout");
-    AddItem(layout, "Set &Hand Arrangement ...", "MenuSetHandArrangement");
-    AddItem(layout, "&Set Speed ...", "MenuSetSpeed");
+    connect(AddItem(layout, "Set &Hand Arrangement ...", "MenuSetHandArrangement"),
+            &QAction::triggered, this, [this] { ShowSettingsDialog(new FormArrangeHands(this)); });
+    connect(AddItem(layout, "&Set Speed ...", "MenuSetSpeed"), &QAction::triggered, this,
+            [this] { ShowSettingsDialog(new FormSetSpeed(this)); });
     connect(AddItem(layout, "Set &Background Color ...", "MenuSetBackgroundColor"),
             &QAction::triggered, this, &MDIKSTR::SetBackgroundColor);
     connect(AddItem(layout, "Show &Cards", "MenuShowCards"), &QAction::triggered, this, [this] {
-        // The who-is-visible dialog comes with the settings dialogs; the hands are redrawn.
+        ShowSettingsDialog(new FormWhosVisible(this));
         for (int player = 1; player <= 4; ++player) hands_->FlipTheCards(player);
     });
 
@@ -294,9 +297,12 @@ void MDIKSTR::BuildMenus() {
                     hands_->SetPointer(G.CurrentSeat, on ? G.HumanCard : 0);
             });
     options->addSeparator();
-    AddItem(options, "Set &Aggressiveness ...", "MenuSetAggressiveness");
+    connect(AddItem(options, "Set &Aggressiveness ...", "MenuSetAggressiveness"),
+            &QAction::triggered, this,
+            [this] { ShowSettingsDialog(new FormPlayerAggressiveness(this)); });
     options->addSeparator();
-    AddItem(options, "&Majors ...", "MenuMajors");
+    connect(AddItem(options, "&Majors ...", "MenuMajors"), &QAction::triggered, this,
+            [this] { ShowSettingsDialog(new FormMajors(this)); });
     QAction* best = AddItem(options, "Best &Hands", "MenuBestHands", true);
     QAction* worst = AddItem(options, "&Worst Hands", "MenuWorstHands", true);
     connect(best, &QAction::toggled, this, [worst, flag](bool on) {
@@ -918,16 +924,16 @@ void MDIKSTR::closeEvent(QCloseEvent* e) {
         return;
     }
     G.Ending = -1;
+    // The game in progress is kept or dropped before the hand unwinds.
+    AskSaveGameInProgress();
     if (G.HandRunning) {
         // The running hand unwinds first; the window closes once it has (see MenuDeal_Click).
-        // Saving the game in progress comes with the settings file.
         G.CloseRequested = -1;
         e->ignore();
         return;
     }
-    G.SavedGame.clear();
-    // Settings file call site: the options are written here once the settings file exists.
     HideChild(Window::Continue);
+    WriteSettingsFile();
     e->accept();
 }
 
@@ -1044,7 +1050,7 @@ void MDIKSTR::SetBackgroundColor() {
     G.BackgroundColor = std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) |
                         (std::uint32_t(c.blue()) << 16);
     ApplyBackground();
-    // Settings file call site: written at once once the settings file exists.
+    WriteSettingsFile();
     // During the auction each seat's last call is drawn again on the new colour.
     if (G.Dealing) hands_->RedrawCalls();
 }
@@ -1071,7 +1077,7 @@ void MDIKSTR::MenuDeal_Click() {
 int RunGame(QApplication& app) {
     MDIKSTR window;
     window.show();
-    window.Load();
+    window.StartUp();
     return app.exec();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QDialog>
 #include <QPointer>
 #include <string>
 
@@ -18,6 +19,7 @@ class QLabel;
 namespace kestrel::ui {
 
 class FormTheHands;
+class SettingsDialog;
 class FormBidTable;
 class FormContinue;
 class FormAllBidsTable;
@@ -46,6 +48,17 @@ public:
 
     // Start-up: the check marks from the options, the card drawing, the table with the deck.
     void Load();
+    // The program starts: the settings file is read (or created), Load, the saved game offered.
+    void StartUp();
+    // Writes the settings file (once StartUp has found it); a failure is told once.
+    void WriteSettingsFile();
+    // Closing during a hand: asks whether to keep the game in progress, once.
+    void AskSaveGameInProgress();
+    // Shows a settings dialog modally; the file is written after each change it makes.
+    // The dialog is deleted when it closes.
+    void ShowSettingsDialog(SettingsDialog* dialog);
+    // The settings dialog being shown, for tests (null when none).
+    QPointer<QDialog> openDialog;
 
     // Shows a child window, loading it first when it is not loaded.
     void ShowChild(Window w);
@@ -121,6 +134,12 @@ private:
     void ApplyBackground();
     void RubbersCaption();
     void Message(const QString& title, const QString& text);
+    // A warning box (or the test's stand-in).
+    void Tell(const std::string& text);
+    void ReportWriteFailure(const std::string& error);
+    std::string settingsPath_;
+    bool writeFailureShown_ = false;
+    bool closeAnswered_ = false;
 
     QMdiArea* area_ = nullptr;
     FormTheHands* hands_ = nullptr;
@@ -157,6 +176,11 @@ private:
     bool UserCardTurn() const;
     QLabel* statusLine_ = nullptr;
 };
+
+// The environment variable that names the directory of the settings file (for tests).
+constexpr const char* kSettingsDirVariable = "KESTREL_CONFIG_DIR";
+// The settings file: kstr.ini in the user's configuration folder for the program.
+QString SettingsFilePath();
 
 // Runs the game: the main window, the host, the event loop.
 int RunGame(QApplication& app);

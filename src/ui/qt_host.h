@@ -27,6 +27,7 @@ public:
                Answer defaultButton = Answer::Ok) override;
     void ShowWindow(Window w) override;
     void HideWindow(Window w) override;
+    void SettingsChanged() override;
 
     TableView& Table() override;
     BidsView& Bids() override;

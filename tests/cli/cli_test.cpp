@@ -147,3 +147,33 @@ TEST(Selfplay, SignatureIsStable) {
 
 }  // namespace
 }  // namespace kestrel::cli
+
+namespace kestrel::cli {
+namespace {
+
+// A settings file with West Reckless and East-West on five-card majors plays like the same
+// options given on the command line; a damaged file is refused with a message.
+TEST(Cli, SettingsFileGivesThePlayersOptions) {
+    const std::string path = testing::TempDir() + "kestrel-cli-settings.ini";
+    std::string text =
+        "\"\",\"\",\"\",0\r\n0,0,0,0,\"\"\r\n2159,-1,-1,-1,-1\r\n50,150,50,150,16711680\r\n"
+        "-1,0,0,0\r\n0,0\r\n2,4,2,2\r\n-1,0\r\n0,0,0,0\r\n0,0,0\r\n0,0,0,0\r\n0,0,0\r\n0,0,6\r\n"
+        "57,0,0,1\r\n0,3000,4500\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n";
+    std::ofstream(path, std::ios::binary) << text;
+    CliRun fromFile = Cli({"selfplay", "--from", "1", "--count", "40", "--signature", "--settings",
+                           path.c_str()});
+    CliRun given = Cli({"selfplay", "--from", "1", "--count", "40", "--signature",
+                        "--aggressiveness", "W=4", "--majors", "EW=5"});
+    CliRun plain = Cli({"selfplay", "--from", "1", "--count", "40", "--signature"});
+    ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out, given.out);
+    EXPECT_NE(fromFile.out, plain.out);
+    std::ofstream(path, std::ios::binary) << "garbage\r\n";
+    CliRun bad = Cli({"play", "--hand", "1", "--settings", path.c_str()});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("settings file"), std::string::npos);
+    std::remove(path.c_str());
+}
+
+}  // namespace
+}  // namespace kestrel::cli

@@ -1,0 +1,68 @@
+// The settings file kstr.ini: every option, the rubber's scores and a game in progress, in
+// 18 lines of comma-separated items (texts in double quotes, flags -1/0, lines ended by CR LF).
+// The functions take the file's path; where the file lives is the caller's choice.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kestrel {
+
+// The largest settings file that is read; anything bigger is damaged.
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+
+// The 18 lines of the settings file for the present state.
+std::string SettingsText();
+
+// The outcome of reading the text of a settings file.
+struct SettingsParse {
+    // False when the text is not a settings file (short, garbage, wrong item types, too
+    // big, binary): nothing was applied.
+    bool ok = false;
+    std::string problem;
+    // Items whose value was out of range and fell back to their default, as "line N item K".
+    std::vector<std::string> fallbacks;
+    // The saved game in the file could not be read and was discarded.
+    bool savedGameDiscarded = false;
+};
+
+// Reads the items of the text into the state, each out-of-range item at its default; applies
+// them (part scores rebuilt from the game rows, Same Dealer and Same Hand in force). A damaged
+// text changes nothing.
+SettingsParse ParseSettings(const std::string& text);
+
+// Every setting and score at its default, no saved game.
+void SetDefaultSettings();
+
+// What happened to a write.
+struct FileResult {
+    bool ok = true;
+    std::string error;
+};
+
+// Writes the settings file whole: a temporary file in the same directory, renamed over the
+// old one, so a failed write leaves the old file as it was. Creates the directory.
+FileResult WriteSettings(const std::string& path);
+// Every item at its default, then written.
+FileResult WriteDefaultSettings(const std::string& path);
+
+// The outcome of reading the settings file at start-up.
+struct SettingsRead {
+    bool created = false;          // there was no file: written with the defaults
+    bool damaged = false;          // the file was damaged: kept aside, defaults in use
+    std::string keptAs;            // where the damaged file now is (empty if it could not move)
+    std::string problem;           // what was wrong with it
+    bool savedGameDiscarded = false;
+    std::vector<std::string> fallbacks;
+    FileResult write;              // the write of the defaults, when one was made
+};
+
+// Start-up: a missing file is created with the defaults; a damaged one is renamed with a
+// time stamp and a .bad suffix and the defaults are used (and written); then the items are
+// applied.
+SettingsRead ReadSettings(const std::string& path);
+
+// The message for the user after a damaged file, empty when there is nothing to tell.
+std::string DamagedSettingsMessage(const SettingsRead& r, const std::string& path);
+
+}  // namespace kestrel

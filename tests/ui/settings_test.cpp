@@ -1,0 +1,335 @@
+// The settings file, the saved game and the settings dialogs, through the real windows.
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "core/cards.h"
+#include "core/pbn.h"
+#include "core/saved_game.h"
+#include "core/state.h"
+#include "ui/form_bid_table.h"
+#include "ui/form_continue.h"
+#include "ui/form_the_hands.h"
+#include "ui/main_window.h"
+#include "ui/qt_host.h"
+
+using namespace kestrel;
+using namespace kestrel::ui;
+
+namespace {
+
+// What the table shows at a moment of the play.
+QString TableState() {
+    QString s = QString("trick %1 seat %2 won %3-%4 current").arg(G.TricksPlayed).arg(G.CurrentSeat)
+                    .arg(G.TricksWon[1]).arg(G.TricksWon[2]);
+    for (int seat = 1; seat <= 4; ++seat) s += " " + QString::number(G.TrickCard[seat]);
+    for (int seat = 1; seat <= 4; ++seat) {
+        s += " |";
+        for (int i = 1; i <= 13; ++i) s += " " + QString::number(G.Hand[seat][i]);
+    }
+    return s;
+}
+
+}  // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    MDIKSTR* w = nullptr;
+    QStringList questions;
+    Answer answer = Answer::Yes;
+
+    QAction* Item(const char* name) { return w->findChild<QAction*>(name); }
+    QString File() { return QDir(dir.path()).filePath("kstr.ini"); }
+    QStringList Lines() {
+        QFile f(File());
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        QString text = QString::fromLatin1(f.readAll());
+        QStringList lines = text.split("\r\n");
+        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+        return lines;
+    }
+
+    // A main window started as the program starts it.
+    void Open(const std::function<void()>& idle = nullptr) {
+        ResetAllState();
+        w = new MDIKSTR;
+        w->resize(900, 760);
+        w->show();
+        w->Host().askHook = [this](const std::string& text, Buttons) {
+            questions << QString::fromStdString(text);
+            return answer;
+        };
+        w->Host().idleHook = idle;  // the restored hand may start at once
+        w->StartUp();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+
+    // Runs a modal settings dialog from its menu item; `act` works in it before it closes.
+    void WithDialog(const char* item, const std::function<void(QDialog&)>& act) {
+        bool ran = false;
+        QTimer::singleShot(0, this, [&] {
+            QDialog* d = w->openDialog.data();
+            QVERIFY(d && d->isVisible() && d->isModal());
+            ran = true;
+            act(*d);
+            d->close();  // the close box is the only way out
+        });
+        Item(item)->trigger();
+        QVERIFY(ran);
+    }
+
+    template <class T>
+    T* Child(QDialog& d, const QString& name) {
+        T* c = d.findChild<T*>(name);
+        if (!c) qWarning("no %s", qPrintable(name));
+        return c;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        qputenv(kSettingsDirVariable, dir.path().toLocal8Bit());
+    }
+
+    void init() {
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        questions.clear();
+        answer = Answer::Yes;
+    }
+
+    void cleanup() {
+        delete w;
+        w = nullptr;
+    }
+
+    void fileLivesInTheDirectoryOfTheVariable() {
+        QCOMPARE(SettingsFilePath(), File());
+        Open();
+        QStringList lines = Lines();
+        QCOMPARE(lines.size(), 18);
+        QCOMPARE(lines[3], QString("50,150,50,150,16711680"));
+        QVERIFY(questions.isEmpty());
+    }
+
+    void optionsAndScoresComeBackAtTheNextStart() {
+        Open();
+        Item("MenuShowPoints")->trigger();
+        Item("MenuScoreThem")->trigger();
+        G.GameScore[1][2] = 70;
+        G.RubbersWon[1] = 2;
+        w->close();
+        QVERIFY(!w->isVisible());
+        delete w;
+        w = nullptr;
+        Open();
+        QVERIFY(Item("MenuShowPoints")->isChecked());
+        QVERIFY(Item("MenuScoreThem")->isChecked());
+        QVERIFY(!Item("MenuDecideatTime")->isChecked());
+        QCOMPARE(G.PartScore[2], 70);
+        QCOMPARE(Item("MenuShowWonLostRubbers")->text(), QString("WE  2\\THEY  0"));
+    }
+
+    void damagedFileIsKeptAsideAndTold() {
+        QFile f(File());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a settings file\r\n");
+        f.close();
+        Open();
+        QCOMPARE(questions.size(), 1);
+        QVERIFY(questions[0].contains(".bad"));
+        QCOMPARE(Lines().size(), 18);
+        QStringList bad = QDir(dir.path()).entryList({"*.bad"}, QDir::Files);
+        QCOMPARE(bad.size(), 1);
+    }
+
+    void closingDuringThePlayAndResuming() {
+        Open();
+        G.PauseAfterBid = G.PauseAfterAllBids = G.PauseAfterCard = G.PauseAfterTrick = 0;
+        Item("MenuPlayThem")->trigger();
+        Item("MenuShowComputerPlay")->trigger();  // Enter plays the proposal
+        QString atClose;
+        int number = 0;
+        bool northSouth = false;
+        w->Host().idleHook = [&] {
+            if (QTest::currentTestFailed()) {
+                G.CloseRequested = -1;
+                return;
+            }
+            if (G.WaitingForContinue) {
+                QTest::mouseClick(w->Continue().findChild<QPushButton*>("ComWaitForYou"),
+                                  Qt::LeftButton);
+                return;
+            }
+            if (!G.AwaitingUser || !atClose.isEmpty()) return;
+            if (G.Dealing && !G.PlayInProgress) {
+                QTest::mouseClick(w->BidTable().Button(0), Qt::LeftButton);  // the user passes
+                return;
+            }
+            if (G.TricksPlayed >= 4) {
+                // The user's turn in trick five: the program is closed and the game kept.
+                atClose = TableState();
+                number = G.HandNumber;
+                northSouth = G.Declarer == North || G.Dummy == North;
+                w->close();
+                return;
+            }
+            QTest::keyClick(&w->Hands(), Qt::Key_Return);
+        };
+        QTest::mouseClick(&w->Hands(), Qt::LeftButton, {}, w->Hands().ImagePixels(0).center());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 20000);
+        w->Host().idleHook = nullptr;
+        QVERIFY(!atClose.isEmpty());
+        QVERIFY(questions.contains(kSavedGameQuestion));
+        // The file keeps the game: the hand's number first.
+        const QString record = Lines()[1];
+        QVERIFY2(record.contains("\" " + QString::number(number) + ":"), qPrintable(record));
+        // South's cards, and North's when North-South declare.
+        QCOMPARE(record.count(':'), northSouth ? 6 : 5);
+        delete w;
+        w = nullptr;
+
+        // The next start: the game is offered, Yes, and the hand comes back where it was.
+        questions.clear();
+        QString atResume;
+        Open([&] {
+            if (G.AwaitingUser && atResume.isEmpty()) {
+                atResume = TableState();
+                G.CloseRequested = -1;  // the test ends here
+            }
+        });
+        QVERIFY(questions.contains(
+            "You have a saved game. \nYes I want to play it. \nNo just erase it."));
+        QTRY_VERIFY_WITH_TIMEOUT(!atResume.isEmpty(), 20000);
+        w->Host().idleHook = nullptr;
+        QCOMPARE(G.HandNumber, number);
+        QCOMPARE(atResume, atClose);
+    }
+
+    void speedThumbToTheEnd() {
+        Open();
+        WithDialog("MenuSetSpeed", [&](QDialog& d) {
+            QCOMPARE(d.windowTitle(), QString("SetSpeed"));
+            auto* bar = Child<QScrollBar>(d, "ScrollWaitAfterTrick");
+            QVERIFY(bar);
+            QCOMPARE(bar->maximum(), 999);
+            QCOMPARE(Child<QLineEdit>(d, "TextPATP")->text(), QString(" 150"));
+            QTest::keyClick(bar, Qt::Key_End);
+            QCOMPARE(G.PauseAfterTrick, 999);
+            QCOMPARE(Child<QLineEdit>(d, "TextPATP")->text(), QString(" 999"));
+            QCOMPARE(Child<QLabel>(d, "LabelPauseAfterTrickPlayed")->text(),
+                     QString("Pause After Trick Played"));
+            // Written at once.
+            QCOMPARE(Lines()[3], QString("50,150,50,999,16711680"));
+        });
+    }
+
+    void allInvisibleNeverHidesSouth() {
+        Open();
+        G.Visible[3] = -1;
+        WithDialog("MenuShowCards", [&](QDialog& d) {
+            QCOMPARE(d.windowTitle(), QString("Who Should be Seen"));
+            QVERIFY(Child<QRadioButton>(d, "ButtonVisibleNorth_1")->isChecked());
+            QVERIFY(Child<QRadioButton>(d, "ButtonVisibleWest_0")->isChecked());
+            QVERIFY(!d.findChild<QRadioButton*>("ButtonVisibleSouth_0"));
+            QTest::mouseClick(Child<QRadioButton>(d, "ButtonVisibleAll_1"), Qt::LeftButton);
+            QCOMPARE(G.Visible[2] + G.Visible[3] + G.Visible[4], -3);
+            QTest::mouseClick(Child<QRadioButton>(d, "ButtonVisibleAll_0"), Qt::LeftButton);
+            QCOMPARE(G.Visible[2] + G.Visible[3] + G.Visible[4], 0);
+            QCOMPARE(G.Visible[1], -1);
+            QVERIFY(Child<QRadioButton>(d, "ButtonVisibleEast_0")->isChecked());
+            QTest::mouseClick(Child<QRadioButton>(d, "ButtonVisibleWest_1"), Qt::LeftButton);
+            QCOMPARE(G.Visible[2], -1);
+        });
+        QCOMPARE(Lines()[4], QString("-1,-1,0,0"));
+    }
+
+    void recklessUnderWestOnly() {
+        Open();
+        WithDialog("MenuSetAggressiveness", [&](QDialog& d) {
+            QCOMPARE(d.windowTitle(), QString("Player Aggressiveness"));
+            for (const char* b : {"SAggress_2", "WAggress_2", "NAggress_2", "EAggress_2"})
+                QVERIFY(Child<QRadioButton>(d, b)->isChecked());
+            QTest::mouseClick(Child<QRadioButton>(d, "WAggress_4"), Qt::LeftButton);
+        });
+        QCOMPARE(G.Aggressiveness[1], 2);
+        QCOMPARE(G.Aggressiveness[2], 4);
+        QCOMPARE(G.Aggressiveness[3], 2);
+        QCOMPARE(G.Aggressiveness[4], 2);
+        QCOMPARE(Lines()[6], QString("2,4,2,2"));
+    }
+
+    void majorsPairKeepsOneChecked() {
+        Open();
+        WithDialog("MenuMajors", [&](QDialog& d) {
+            QCOMPARE(d.windowTitle(), QString("Majors"));
+            auto* four = Child<QCheckBox>(d, "CheckNS_0");
+            auto* five = Child<QCheckBox>(d, "CheckNS_1");
+            QVERIFY(four->isChecked() && !five->isChecked());
+            QTest::mouseClick(four, Qt::LeftButton);
+            QVERIFY(!four->isChecked() && five->isChecked());
+            QTest::mouseClick(four, Qt::LeftButton);
+            QVERIFY(four->isChecked() && !five->isChecked());
+            QTest::mouseClick(five, Qt::LeftButton);
+            QVERIFY(!four->isChecked() && five->isChecked());
+            QCOMPARE(G.FourCardMajors[1], -1);  // applied when the dialog closes
+        });
+        QCOMPARE(G.FourCardMajors[1], 0);
+        QCOMPARE(G.FourCardMajors[2], -1);
+        QCOMPARE(Lines()[7], QString("0,-1"));
+    }
+
+    void arrangement1479SortsTheHandsAtOnce() {
+        Open();
+        // A hand on the table.
+        int owner[53];
+        QVERIFY(ParseDeal("S:AKJ4.KQ43.A2.K32 T98.T98.T987.T98 Q652.AJ5.KQ5.AQJ 73.762.J643.7654",
+                          owner)
+                    .ok);
+        for (int card = 1; card <= 52; ++card) {
+            G.CardOwner[card] = owner[card];
+            G.SuitInfo[owner[card]][CardSuit(card)].Length++;
+        }
+        G.Dealing = -1;
+        SortHands();
+        int before[14];
+        std::copy(std::begin(G.Hand[South]), std::end(G.Hand[South]), before);
+        WithDialog("MenuSetHandArrangement", [&](QDialog& d) {
+            QCOMPARE(d.windowTitle(), QString("Hand Arrangement"));
+            for (int k : {12, 1, 5, 9}) QVERIFY(Child<QCheckBox>(d, QString("Checksuit_%1").arg(k))->isChecked());
+            QTest::mouseClick(Child<QCheckBox>(d, "Checksuit_4"), Qt::LeftButton);
+            QTest::mouseClick(Child<QCheckBox>(d, "Checksuit_7"), Qt::LeftButton);
+            QVERIFY(!Child<QCheckBox>(d, "Checksuit_5")->isChecked());
+            QVERIFY(!Child<QCheckBox>(d, "Checksuit_6")->isChecked());
+            QTest::mouseClick(Child<QCheckBox>(d, "Checksuit_9"), Qt::LeftButton);  // the only one
+            QVERIFY(Child<QCheckBox>(d, "Checksuit_9")->isChecked());
+            QTest::mouseClick(Child<QCheckBox>(d, "Checksuit_11"), Qt::LeftButton);
+            QVERIFY(!Child<QCheckBox>(d, "Checksuit_12")->isChecked());
+            QCOMPARE(G.HandArrangement, 2159);  // applied when the dialog closes
+        });
+        QCOMPARE(G.HandArrangement, 1459 + 20);
+        QCOMPARE(Lines()[2].left(5), QString("1479,"));
+        int after[14];
+        std::copy(std::begin(G.Hand[South]), std::end(G.Hand[South]), after);
+        // The same order as a fresh arrangement by the new code.
+        SortHands();
+        for (int i = 1; i <= 13; ++i) QCOMPARE(after[i], G.Hand[South][i]);
+        QVERIFY(!std::equal(before + 1, before + 14, after + 1));
+        G.Dealing = 0;
+    }
+};
+
+QTEST_MAIN(SettingsTest)
+#include "settings_test.moc"
