@@ -918,11 +918,6 @@ void MDIKSTR::resizeEvent(QResizeEvent* e) {
 }
 
 void MDIKSTR::closeEvent(QCloseEvent* e) {
-    if (G.HandRunning && !G.CloseRequested && !ConfirmCloseDuringHand()) {
-        G.Ending = 0;
-        e->ignore();
-        return;
-    }
     G.Ending = -1;
     // The game in progress is kept or dropped before the hand unwinds.
     AskSaveGameInProgress();
@@ -1021,11 +1016,6 @@ QString MDIKSTR::StatusText() const { return statusLine_->text(); }
 void MDIKSTR::UpdateStatusLine() {
     const QString line = QString::fromStdString(StatusLine());
     if (statusLine_->text() != line) statusLine_->setText(line);
-}
-
-bool MDIKSTR::ConfirmCloseDuringHand() {
-    return host_->Ask("Abandon this hand?", Buttons::YesNo, Icon::Question, "Kestrel",
-                      Answer::No) == Answer::Yes;
 }
 
 void MDIKSTR::BackgroundClick() {

@@ -86,8 +86,6 @@ public:
     // The status bar's line: the dealer, vulnerability, contract, tricks and whose turn it is.
     void UpdateStatusLine();
     QString StatusText() const;
-    // Closing the window or Exit during a hand: asks whether to abandon it; true to close.
-    bool ConfirmCloseDuringHand();
 
     // The Show Points and Show QT captions while a deal is prepared, and after it is shown.
     void ResetInfoCaptions();

@@ -14,6 +14,7 @@
 #include "core/cards.h"
 #include "core/flow.h"
 #include "core/pbn.h"
+#include "core/saved_game.h"
 #include "core/state.h"
 #include "ui/card_renderer.h"
 #include "ui/form_all_bids_table.h"
@@ -474,14 +475,14 @@ private slots:
                         Item("MenuDeal")->trigger();
                         return;
                     }
-                    // Closing the window during the hand, once the user agrees to abandon
-                    // it, unwinds it without a crash.
+                    // Closing the window during the hand, without saving it, unwinds the
+                    // hand without a crash.
                     w->Host().askHook = [this](const std::string& text, Buttons) {
                         questions << QString::fromStdString(text);
-                        return Answer::Yes;
+                        return Answer::No;
                     };
                     w->close();
-                    QCOMPARE(questions.last(), QString("Abandon this hand?"));
+                    QCOMPARE(questions.last(), QString(kSavedGameQuestion));
                     return;
                 }
                 return MakeCall();

@@ -17,6 +17,7 @@
 #include "core/cards.h"
 #include "core/flow.h"
 #include "core/pbn.h"
+#include "core/saved_game.h"
 #include "core/state.h"
 #include "core/status_line.h"
 #include "core/text.h"
@@ -511,30 +512,31 @@ class TablePlayTest : public QObject {
         QVERIFY(!G.HandRunning);
     }
 
+    void closingDuringAHandAsks_data() {
+        QTest::addColumn<bool>("exitItem");
+        QTest::newRow("close button") << false;
+        QTest::newRow("Exit") << true;
+    }
+
     void closingDuringAHandAsks() {
+        // Closing during a hand asks whether to save it; No drops the hand and the window
+        // closes once the hand has unwound.
+        QFETCH(bool, exitItem);
         Open(QSize());
         int asked = 0;
         Run([&] {
             if (!UserToCall()) return;
             ++asked;
-            if (asked == 1) {
-                // No: the hand goes on.
-                answer = Answer::No;
-                w->close();
-                QCOMPARE(questions.size(), 1);
-                QCOMPARE(questions.last(), QString("Abandon this hand?"));
-                QVERIFY(w->isVisible());
-                QCOMPARE(G.Ending, 0);
-                return;
-            }
-            if (asked == 2) {
-                // Exit, Yes: the hand is abandoned and the window closes.
-                answer = Answer::Yes;
+            answer = Answer::No;
+            if (exitItem)
                 Item("MenuExit")->trigger();
-                QCOMPARE(questions.size(), 2);
-            }
+            else
+                w->close();
+            QCOMPARE(questions.size(), 1);
+            QCOMPARE(questions.last(), QString(kSavedGameQuestion));
+            QCOMPARE(G.SavedGame, std::string());
         });
-        QCOMPARE(asked, 2);
+        QCOMPARE(asked, 1);
         QVERIFY(!G.HandRunning);
         QCoreApplication::processEvents();
         QVERIFY(!w->isVisible());
