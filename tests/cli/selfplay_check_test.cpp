@@ -1,0 +1,40 @@
+// The self-play check of the auction: a call the recording step had to refuse is reported with
+// the seat and round that made it.
+#include <gtest/gtest.h>
+
+#include "bidding/auction_fixture.h"
+#include "cli/commands.h"
+
+namespace kestrel::test {
+namespace {
+
+// Dealer North: after South's 7 No Trump is doubled and redoubled, West passes and North is to
+// call with a contract at the seven level.
+constexpr const char* kGrandDeal =
+    "N:J75.3.T9.AKQ9752 KT9642.T72.KJ.64 Q8.K9854.43.JT83 A3.AQJ6.AQ87652.";
+constexpr const char* kGrandAuction = "1N P 3D 3S 4C P 4N P P 5N 6C P 6S P 7N P P X XX P";
+
+using SelfplayCheck = AuctionTest;
+
+TEST_F(SelfplayCheck, FindsABidAboveSevenNoTrump) {
+    Deal(kGrandDeal, North);
+    Calls(kGrandAuction);
+    ASSERT_EQ(G.CurrentSeat, North);
+    EXPECT_EQ(cli::CheckDealAndPlay().find("above 7NT"), std::string::npos);
+    // Eight Clubs reaches the recording step: the auction ends and the check names the call.
+    host.calls.push_back(MakeBid(8, Clubs));
+    Bid2Screen(North);
+    EXPECT_EQ(G.PassCount, 4);
+    EXPECT_EQ(cli::CheckDealAndPlay(), "bid above 7NT (level 8, code 18) by N in round 6");
+}
+
+TEST_F(SelfplayCheck, FindsAnInsufficientBid) {
+    Deal(kGrandDeal, North);
+    Calls("1N P");
+    host.calls.push_back(MakeBid(1, Spades));
+    Bid2Screen(South);
+    EXPECT_EQ(cli::CheckDealAndPlay(), "call the auction could not record (code 41) by S in round 1");
+}
+
+}  // namespace
+}  // namespace kestrel::test
