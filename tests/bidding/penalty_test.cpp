@@ -79,6 +79,23 @@ TEST_F(Rescue, RunToPartnersBestSuitAfterHisRedouble) {
               "Spades . ");
 }
 
+// South redoubled his own 7 No Trump for rescue; North's run to partner's best suit would be above
+// the seven level, so the rule does not apply: North passes and the auction goes on.
+TEST_F(RoleTest, NoRunToPartnersSuitAboveSevenNoTrump) {
+    Deal("N:J75.3.T9.AKQ9752 KT9642.T72.KJ.64 Q8.K9854.43.JT83 A3.AQJ6.AQ87652.", North);
+    Drive("1N P 3D 3S 4C P 4N P P 5N 6C P 6S P 7N P P X XX P");
+    ASSERT_EQ(G.CurrentSeat, North);
+    EXPECT_EQ(CallCode(Decide()), "P");
+    EXPECT_EQ(why,
+              "The last bid was our partner`s redouble. He needs out of this suit. Choose any suit our partner has bid. "
+              "Our partner bid Clubs . Our partner bid Diamonds . We belive the longest suit in the partnership is "
+              "Clubs . We can not bid Clubs above the 7 level. ");
+    EXPECT_EQ(G.Bidding.RefusedCall, -1);
+    EXPECT_EQ(G.PassCount, 2);
+    EXPECT_EQ(G.Contract, MakeBid(7, NoTrump));
+    EXPECT_EQ(G.DoubleState, 2);
+}
+
 TEST_F(Rescue, EscapeToOwnLongSuit) {
     Setup("KQT8765.5.84.A52", "1D P 1S P 3H P P X P P");
     DoubledContractCall(South);

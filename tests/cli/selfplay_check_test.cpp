@@ -36,5 +36,15 @@ TEST_F(SelfplayCheck, FindsAnInsufficientBid) {
     EXPECT_EQ(cli::CheckDealAndPlay(), "call the auction could not record (code 41) by S in round 1");
 }
 
+// The engine's own call in that position stays within the auction: the hand goes on.
+TEST_F(SelfplayCheck, EngineCallAfterTheRedoubledGrandSlamIsRecorded) {
+    Deal(kGrandDeal, North);
+    Calls(kGrandAuction);
+    DecideCallForSeatToAct();
+    EXPECT_EQ(cli::CheckDealAndPlay().find("above 7NT"), std::string::npos) << cli::CheckDealAndPlay();
+    EXPECT_EQ(G.Bidding.RefusedCall, -1);
+    EXPECT_LT(G.PassCount, 4);
+}
+
 }  // namespace
 }  // namespace kestrel::test
