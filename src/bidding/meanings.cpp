@@ -19,6 +19,8 @@ constexpr const char* kLineBreak = "\n";
 // Points a partnership needs for game in a major or No Trump, in a minor, and for a slam
 // try that asks for Aces or Kings.
 constexpr int kMajorGame = 26, kMinorGame = 29, kAceAsking = 34, kKingAsking = 36;
+// The high-card points of the whole pack.
+constexpr int kPackPoints = 40;
 
 // How the text names the caller.
 struct Wording {
@@ -81,6 +83,14 @@ void SetRange(int min, int max) {
 }
 
 SeatInfoRec& Me() { return G.SeatInfo[G.CurrentSeat]; }
+
+// A call that sets a minimum from partner's shown minimum never leaves the maximum below it: the
+// maximum becomes the most partner's range allows, the pack less partner's minimum.
+void KeepRangeUpright(int partnerMin) {
+    SeatInfoRec& me = Me();
+    if (me.ShownMaxPoints < me.ShownMinPoints)
+        me.ShownMaxPoints = std::max(me.ShownMinPoints, kPackPoints - partnerMin);
+}
 
 // " 6 minimum and  10 maximum points. "
 std::string MinMax() {
@@ -478,6 +488,7 @@ std::string ResponderSecond(const Wording& w, int x, int c) {
         }
         if (jump && (c == MakeBid(5, Clubs) || c == MakeBid(5, Diamonds))) {
             me.ShownMinPoints = kMinorGame - openerMin;
+            KeepRangeUpright(openerMin);
             return t + w.Subject + "jumped to the game level in a minor, which needs" + Str(kMinorGame) +
                    " points minus the opener`s minimum points. That means " + MinMax();
         }
@@ -747,9 +758,11 @@ std::string AdvancerSection(const Wording& w, int x, int c) {
             t += "On the second round, bidding as a free bidder means having " + Str(me.ShownMinPoints) +
                  " minimum and " + Str(me.ShownMaxPoints) + " maximum. ";
             me.ShownMinPoints = 10;
+            KeepRangeUpright(overcallerMin);
         }
         if (l == 3 && 22 - overcallerMin > me.ShownMinPoints) {
             me.ShownMinPoints = 22 - overcallerMin;
+            KeepRangeUpright(overcallerMin);
             t += "On the second round, bidding to the 3 level means taking the overcaller`s minimum points of" +
                  Str(overcallerMin) + " from 22. This leaves us with" + Str(me.ShownMinPoints) +
                  " minimum points. ";
@@ -776,6 +789,7 @@ bool SpecialCall(const Wording& w, int x, int c, std::string& t) {
     // Gerber.
     if (c == MakeBid(4, Clubs) && x == G.AceAsker && x == G.GerberAsker) {
         me.ShownMinPoints = kAceAsking - partnerMin;
+        KeepRangeUpright(partnerMin);
         t = "The " + w.role + "bid Gerber and " + w.poss + "minimum points are " + Str(kAceAsking) +
             " minus " + w.poss + "partner`s points. ";
         return true;
@@ -789,6 +803,7 @@ bool SpecialCall(const Wording& w, int x, int c, std::string& t) {
     // Blackwood.
     if (c == MakeBid(4, NoTrump) && AskingForAces() == x) {
         me.ShownMinPoints = kAceAsking - partnerMin;
+        KeepRangeUpright(partnerMin);
         t = "The " + w.role + "bid Blackwood and " + w.poss + "minimum points are " + Str(kAceAsking) +
             " minus " + w.poss + "partner`s points. ";
         return true;
@@ -796,6 +811,7 @@ bool SpecialCall(const Wording& w, int x, int c, std::string& t) {
     // Asking for Kings.
     if (c == MakeBid(5, NoTrump) && x == G.AceAsker) {
         me.ShownMinPoints = kKingAsking - partnerMin;
+        KeepRangeUpright(partnerMin);
         t = w.Subject + "bid Blackwood last round and " + w.verb +
             "now looking for kings. The minimum points are " + Str(kKingAsking) + " minus " + w.poss +
             " partner`s points.";

@@ -244,8 +244,18 @@ std::string CheckDealAndPlay() {
     return "";
 }
 
+// Every call's shown range has its maximum at or above its minimum.
+std::string CheckShownRanges(const RecordingHost& host) {
+    for (const CallRecord& r : host.calls)
+        if (r.max < r.min)
+            return "range of " + std::string(1, SeatLetter(r.seat)) + " inverted after " + CallCode(r.call) + ":" +
+                   Str(r.min) + " to" + Str(r.max) + " (" + r.what + ")";
+    return "";
+}
+
 std::string CheckHand(const RecordingHost& host) {
     std::string error = CheckDealAndPlay();
+    if (error.empty()) error = CheckShownRanges(host);
     return error.empty() ? CheckScore(host) : error;
 }
 
