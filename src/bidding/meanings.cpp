@@ -309,6 +309,11 @@ std::string ResponderFirst(int x, int c) {
         SetRange(13, 24);
         lead = "Redoubling on the first round ";
         ending = "means ";
+    } else if (c == Double) {
+        // The opponents' contract doubled for penalties: quick tricks, no new points.
+        lead = "Doubling on the first round as the responder is a penalty double. It counts quick tricks, not "
+               "points, and ";
+        ending = "means ";
     } else if (oS == NoTrump && s == NoTrump && l == 2) {
         SetRange(7, 9);
         lead = "Bidding the opener`s No Trump back at the 2 level on the first round as the responder ";
@@ -773,11 +778,14 @@ std::string AdvancerSection(const Wording& w, int x, int c) {
 
 // ---------------------------------------------------------------------------------------
 
-// A seat without a role has passed throughout.
-std::string OtherSection(const Wording& w) {
+// A seat without a role has passed throughout, or now doubles the opponents for penalties.
+std::string OtherSection(const Wording& w, int c) {
     SetRange(0, 13);
-    return w.Subject + w.verb + "passing, never having bid. " + w.poss + "points are set at " + Str(0) +
-           " minimum and " + Str(13) + " maximum. ";
+    std::string call = c == Double ? "doubling for penalties, never having bid. A penalty double counts quick tricks, "
+                                     "not points. "
+                                   : "passing, never having bid. ";
+    return w.Subject + w.verb + call + w.poss + "points are set at " + Str(0) + " minimum and " + Str(13) +
+           " maximum. ";
 }
 
 // The special calls: ace and king asking, game bids after the first round. Returns true when
@@ -882,7 +890,7 @@ void DescribeCall() {
         else if (x == G.Advancer)
             text = AdvancerSection(w, x, c);
         else
-            text = OtherSection(w);
+            text = OtherSection(w, c);
     }
     // 6. The computer's meanings accumulate; the user's last one stands alone.
     if (human)

@@ -114,6 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "West is a responder to an overcaller. On the second round, bidding as a free bidder means "
                     "having  0 minimum and  10 maximum. On the second round, bidding to the 3 level means taking "
                     "the overcaller`s minimum points of 7 from 22. This leaves us with 15 minimum points. "},
+        // The responder's Double of the overcall has a meaning of its own.
+        MeaningCase{"ResponderPenaltyDouble", North, "1H 3C X", South, 0, 18,
+                    "South is the responder. Doubling on the first round as the responder is a penalty double. It "
+                    "counts quick tricks, not points, and means  0 minimum and  18 maximum points. "},
         MeaningCase{"GameAfterRoundOne", North, "1H P 1S P 2H P 4S", South, 13, 18,
                     "Biding No Trump or a major to game, unless it is the first round, means we have  26 "
                     "points minus south`s partner`s minimum points of  13 for the minimum point count. "},
