@@ -4,6 +4,7 @@
 
 #include "bidding/auction_fixture.h"
 #include "cli/commands.h"
+#include "cli/session.h"
 
 namespace kestrel::test {
 namespace {
@@ -44,6 +45,20 @@ TEST_F(SelfplayCheck, EngineCallAfterTheRedoubledGrandSlamIsRecorded) {
     EXPECT_EQ(cli::CheckDealAndPlay().find("above 7NT"), std::string::npos) << cli::CheckDealAndPlay();
     EXPECT_EQ(G.Bidding.RefusedCall, -1);
     EXPECT_LT(G.PassCount, 4);
+}
+
+// A shown range whose maximum is below its minimum is reported with the seat and the call.
+TEST_F(SelfplayCheck, FindsAnInvertedRange) {
+    cli::RecordingHost rec;
+    cli::PlayHandNumber(3, cli::DefaultDealer(3), rec);
+    SetHost(host);
+    ASSERT_FALSE(rec.calls.empty());
+    EXPECT_EQ(cli::CheckHand(rec), "");
+    cli::CallRecord& first = rec.calls.front();
+    first.max = first.min - 1;
+    EXPECT_NE(cli::CheckHand(rec).find("range of " + std::string(1, SeatLetter(first.seat)) + " inverted after"),
+              std::string::npos)
+        << cli::CheckHand(rec);
 }
 
 }  // namespace
