@@ -493,7 +493,6 @@ std::string ResponderSecond(const Wording& w, int x, int c) {
         }
         if (jump && (c == MakeBid(5, Clubs) || c == MakeBid(5, Diamonds))) {
             me.ShownMinPoints = kMinorGame - openerMin;
-            KeepRangeUpright(openerMin);
             return t + w.Subject + "jumped to the game level in a minor, which needs" + Str(kMinorGame) +
                    " points minus the opener`s minimum points. That means " + MinMax();
         }

@@ -115,6 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "having  0 minimum and  10 maximum. On the second round, bidding to the 3 level means taking "
                     "the overcaller`s minimum points of 7 from 22. This leaves us with 15 minimum points. "},
         // The responder's Double of the overcall has a meaning of its own.
+        // A free bid after passing partner's take-out Double (which showed at most 0).
+        MeaningCase{"AdvancerFreeBidAfterPassingTheDouble", North, "1C X P P 1D P P 1H", West, 10, 27,
+                    "West is a responder to a takeout doubler. On the second round, bidding as a free bidder means "
+                    "having  0 minimum and  0 maximum. "},
         MeaningCase{"ResponderPenaltyDouble", North, "1H 3C X", South, 0, 18,
                     "South is the responder. Doubling on the first round as the responder is a penalty double. It "
                     "counts quick tricks, not points, and means  0 minimum and  18 maximum points. "},
