@@ -118,6 +118,9 @@ bool IsIllegalCode(int c) {
 // Ends the auction at once, as if all had passed, when the call cannot be recorded.
 bool EndsOnIllegalCode(int c) {
     if (!IsIllegalCode(c)) return false;
+    G.Bidding.RefusedCall = c;
+    G.Bidding.RefusedSeat = G.CurrentSeat;
+    G.Bidding.RefusedRound = G.BidRound;
     G.Calls[G.CurrentSeat][G.BidRound] = Pass;
     G.PassCount = 4;
     return true;

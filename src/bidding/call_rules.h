@@ -28,9 +28,6 @@ inline int Cheapest(int strain) {
     return k < 1 ? 1 : k;
 }
 
-// The strain at the cheapest level it can be bid now.
-inline int BidAtMinimum(int strain) { return MakeBid(Cheapest(strain), strain); }
-
 // The bid outranks the contract, so it may be made now.
 inline bool BidIsLegalNow(int call) { return call > 10 && IsLegalCall(0, call); }
 
@@ -42,6 +39,17 @@ inline bool SetBid(int x, int strain, int level) {
     if (!BidIsLegalNow(call)) return false;
     Cell(x) = call;
     return true;
+}
+
+// Writes the strain at the cheapest level it can be bid now. Above the seven level there is no
+// bid: the rule does not apply, the decision is left as it was for the next rule, and the Why
+// text says so. Returns whether the bid was written.
+inline bool BidAtMinimum(int x, int strain) {
+    if (Cheapest(strain) > 7) {
+        AddWhy("We can not bid " + SuitName(strain) + "above the 7 level. ");
+        return false;
+    }
+    return SetBid(x, strain, Cheapest(strain));
 }
 
 // Writes a Double or Redouble when the auction allows it.

@@ -19,6 +19,8 @@ constexpr const char* kLineBreak = "\n";
 // Points a partnership needs for game in a major or No Trump, in a minor, and for a slam
 // try that asks for Aces or Kings.
 constexpr int kMajorGame = 26, kMinorGame = 29, kAceAsking = 34, kKingAsking = 36;
+// The high-card points of the whole pack.
+constexpr int kPackPoints = 40;
 
 // How the text names the caller.
 struct Wording {
@@ -81,6 +83,14 @@ void SetRange(int min, int max) {
 }
 
 SeatInfoRec& Me() { return G.SeatInfo[G.CurrentSeat]; }
+
+// A call that sets a minimum from partner's shown minimum never leaves the maximum below it: the
+// maximum becomes the most partner's range allows, the pack less partner's minimum.
+void KeepRangeUpright(int partnerMin) {
+    SeatInfoRec& me = Me();
+    if (me.ShownMaxPoints < me.ShownMinPoints)
+        me.ShownMaxPoints = std::max(me.ShownMinPoints, kPackPoints - partnerMin);
+}
 
 // " 6 minimum and  10 maximum points. "
 std::string MinMax() {
@@ -298,6 +308,11 @@ std::string ResponderFirst(int x, int c) {
     if (c == Redouble) {
         SetRange(13, 24);
         lead = "Redoubling on the first round ";
+        ending = "means ";
+    } else if (c == Double) {
+        // The opponents' contract doubled for penalties: quick tricks, no new points.
+        lead = "Doubling on the first round as the responder is a penalty double. It counts quick tricks, not "
+               "points, and ";
         ending = "means ";
     } else if (oS == NoTrump && s == NoTrump && l == 2) {
         SetRange(7, 9);
@@ -747,9 +762,11 @@ std::string AdvancerSection(const Wording& w, int x, int c) {
             t += "On the second round, bidding as a free bidder means having " + Str(me.ShownMinPoints) +
                  " minimum and " + Str(me.ShownMaxPoints) + " maximum. ";
             me.ShownMinPoints = 10;
+            KeepRangeUpright(overcallerMin);
         }
         if (l == 3 && 22 - overcallerMin > me.ShownMinPoints) {
             me.ShownMinPoints = 22 - overcallerMin;
+            KeepRangeUpright(overcallerMin);
             t += "On the second round, bidding to the 3 level means taking the overcaller`s minimum points of" +
                  Str(overcallerMin) + " from 22. This leaves us with" + Str(me.ShownMinPoints) +
                  " minimum points. ";
@@ -760,11 +777,14 @@ std::string AdvancerSection(const Wording& w, int x, int c) {
 
 // ---------------------------------------------------------------------------------------
 
-// A seat without a role has passed throughout.
-std::string OtherSection(const Wording& w) {
+// A seat without a role has passed throughout, or now doubles the opponents for penalties.
+std::string OtherSection(const Wording& w, int c) {
     SetRange(0, 13);
-    return w.Subject + w.verb + "passing, never having bid. " + w.poss + "points are set at " + Str(0) +
-           " minimum and " + Str(13) + " maximum. ";
+    std::string call = c == Double ? "doubling for penalties, never having bid. A penalty double counts quick tricks, "
+                                     "not points. "
+                                   : "passing, never having bid. ";
+    return w.Subject + w.verb + call + w.poss + "points are set at " + Str(0) + " minimum and " + Str(13) +
+           " maximum. ";
 }
 
 // The special calls: ace and king asking, game bids after the first round. Returns true when
@@ -776,6 +796,7 @@ bool SpecialCall(const Wording& w, int x, int c, std::string& t) {
     // Gerber.
     if (c == MakeBid(4, Clubs) && x == G.AceAsker && x == G.GerberAsker) {
         me.ShownMinPoints = kAceAsking - partnerMin;
+        KeepRangeUpright(partnerMin);
         t = "The " + w.role + "bid Gerber and " + w.poss + "minimum points are " + Str(kAceAsking) +
             " minus " + w.poss + "partner`s points. ";
         return true;
@@ -789,6 +810,7 @@ bool SpecialCall(const Wording& w, int x, int c, std::string& t) {
     // Blackwood.
     if (c == MakeBid(4, NoTrump) && AskingForAces() == x) {
         me.ShownMinPoints = kAceAsking - partnerMin;
+        KeepRangeUpright(partnerMin);
         t = "The " + w.role + "bid Blackwood and " + w.poss + "minimum points are " + Str(kAceAsking) +
             " minus " + w.poss + "partner`s points. ";
         return true;
@@ -796,6 +818,7 @@ bool SpecialCall(const Wording& w, int x, int c, std::string& t) {
     // Asking for Kings.
     if (c == MakeBid(5, NoTrump) && x == G.AceAsker) {
         me.ShownMinPoints = kKingAsking - partnerMin;
+        KeepRangeUpright(partnerMin);
         t = w.Subject + "bid Blackwood last round and " + w.verb +
             "now looking for kings. The minimum points are " + Str(kKingAsking) + " minus " + w.poss +
             " partner`s points.";
@@ -866,7 +889,7 @@ void DescribeCall() {
         else if (x == G.Advancer)
             text = AdvancerSection(w, x, c);
         else
-            text = OtherSection(w);
+            text = OtherSection(w, c);
     }
     // 6. The computer's meanings accumulate; the user's last one stands alone.
     if (human)

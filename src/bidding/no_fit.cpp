@@ -71,18 +71,15 @@ void NoFitCall(int x) {
             }
         }
         if (chosen != 0) {
-            call = BidAtMinimum(chosen);
-            AddWhy(why);
+            if (BidAtMinimum(x, chosen)) AddWhy(why);
         }
     }
     // No Trump low, or a seven-card fit no higher than the three level, or nothing.
     if (Undecided(x)) {
         if (info.NoTrumpOk > 0 && MinimumLevel(NoTrump) < 3) {
-            call = BidAtMinimum(NoTrump);
-            AddWhy("Let`s try No Trump at less than the 3 level. ");
+            if (BidAtMinimum(x, NoTrump)) AddWhy("Let`s try No Trump at less than the 3 level. ");
         } else if (info.SecondFit != 0 && MinimumLevel(info.SecondFit) < 4) {
-            call = BidAtMinimum(info.SecondFit);
-            AddWhy("We have found a 7 card suit. Don`t go over the 4 level. ");
+            if (BidAtMinimum(x, info.SecondFit)) AddWhy("We have found a 7 card suit. Don`t go over the 4 level. ");
         } else {
             call = Pass;
         }
@@ -97,17 +94,16 @@ void NoFitCall(int x) {
             call = Pass;
         } else if (IsSuitStrain(main) && info.NoTrumpOk == 0 && G.OpponentsBidCount[main] == 0 &&
                    MinimumLevel(main) < (IsMinor(main) ? 5 : 4)) {
-            call = BidAtMinimum(main);
-            AddWhy("Our partner bid No Trump, and that is not ok with us! Don`t go as high as game. We need to bid "
-                   "our best suit. ");
+            if (BidAtMinimum(x, main))
+                AddWhy("Our partner bid No Trump, and that is not ok with us! Don`t go as high as game. We need to "
+                       "bid our best suit. ");
         }
     }
     // Partner has not passed and nobody forces us: a suit still to show keeps the auction going.
     if (call == Pass && !IsFreeBidder(x)) {
         int s = ChooseNewSuit(x, 2);
         if (s != 0) {
-            call = BidAtMinimum(s);
-            AddWhy("We are not a free bidder and we still have a legitamate bid. ");
+            if (BidAtMinimum(x, s)) AddWhy("We are not a free bidder and we still have a legitamate bid. ");
         }
     }
     // Without an eight-card fit, the level is capped by the points we know of.
@@ -156,9 +152,10 @@ void NoFitCall(int x) {
         if (last != 0 && first != 0 && G.SuitInfo[p][last].TimesBid > G.SuitInfo[p][first].TimesBid) {
             info.NoTrumpOk = 0;
         } else {
-            call = BidAtMinimum(NoTrump);
-            AddWhy("We know of more than 24 points and No Trump is still ok. ");
-            AddWhy("Let's go as high as the 3 level. ");
+            if (BidAtMinimum(x, NoTrump)) {
+                AddWhy("We know of more than 24 points and No Trump is still ok. ");
+                AddWhy("Let's go as high as the 3 level. ");
+            }
         }
     }
 }

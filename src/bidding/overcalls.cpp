@@ -103,11 +103,11 @@ void TakeOutDoubleZone(int x, int s, int c, int l) {
                 call = Double;
                 AddWhy("Because the last bid was in a minor suit, we only need 14 points to double. ");
             } else if (n >= 7) {
-                call = BidAtMinimum(s);
-                AddWhy("Since we have more than 6 cards in our longest suit, we should bid it. ");
+                if (BidAtMinimum(x, s)) AddWhy("Since we have more than 6 cards in our longest suit, we should bid it. ");
             } else if (TopHonourCount(x, s) >= 3 && s > c && n >= 6) {
-                call = BidAtMinimum(s);
-                AddWhy("Since we have more than 5 cards in our longest suit and 3 of the top five, we should bid it. ");
+                if (BidAtMinimum(x, s))
+                    AddWhy("Since we have more than 5 cards in our longest suit and 3 of the top five, we should bid "
+                           "it. ");
             }
         } else if (info.QuickTrickHalves > 4) {
             AddWhy("We don`t have a biddable suit, but do we have more than 2 quick tricks. ");
@@ -137,7 +137,7 @@ void TakeOutDoubleZone(int x, int s, int c, int l) {
                 AddWhy("We have more than 6 cards and 4 of the top five cards in " + SuitName(s) + ". " +
                        "This is our longest suit. With 13 or more points, bid it. ");
             }
-            if (strong && points > 12) call = BidAtMinimum(s);
+            if (strong && points > 12) BidAtMinimum(x, s);
         } else {
             AddWhy("We do not have a biddable suit. We are going to have to pass. ");
         }
@@ -314,8 +314,8 @@ void DoublerFollowUp(int x, int s) {
                 }
             }
         } else if (info.NoTrumpOk == 1 && MinimumLevel(NoTrump) < 4) {
-            call = BidAtMinimum(NoTrump);
-            AddWhy("We have no biddable suit and No Trump is ok with us. Bid No Trump as high as the 3 level. ");
+            if (BidAtMinimum(x, NoTrump))
+                AddWhy("We have no biddable suit and No Trump is ok with us. Bid No Trump as high as the 3 level. ");
         }
     } else if (fit == 0) {
         // No fit and a square hand: No Trump by strength.
@@ -374,8 +374,8 @@ void DecideOvercallerCall() {
         if (info.Points > 25) {
             // A huge hand: cue-bid the opener's suit, or bid a long major to game.
             if (G.Opener == PlayerAt(x, -1)) {
-                call = BidAtMinimum(CallStrain(FirstCall(G.Opener)));
-                AddWhy("We have more than 25 points and the opener is on our right. Bid his suit!!! ");
+                if (BidAtMinimum(x, CallStrain(FirstCall(G.Opener))))
+                    AddWhy("We have more than 25 points and the opener is on our right. Bid his suit!!! ");
             } else if (IsMajor(s) && G.SuitInfo[x][s].Length >= 7 && MinimumLevel(s) < 5) {
                 call = MakeBid(4, s);
                 AddWhy("We have a major suit with more than 6 cards. Bid it at the 4 level. ");
@@ -449,8 +449,8 @@ void DecideAdvancerCall() {
                        "bid no trump at the 2 level. ");
             }
         } else if (t != 0) {
-            call = BidAtMinimum(t);
-            AddWhy("We have more than 7 points or more than 1.5 quick tricks, bid at the lowest possible level. ");
+            if (BidAtMinimum(y, t))
+                AddWhy("We have more than 7 points or more than 1.5 quick tricks, bid at the lowest possible level. ");
         }
         if (Undecided(y)) call = Pass;
     } else if (v == Double && CallLevel(G.Contract) < 4) {
@@ -471,7 +471,7 @@ void DecideAdvancerCall() {
                 strain = Diamonds;
             else if (suit[Clubs].Length >= 4 && !OpponentsBid(Clubs))
                 strain = Clubs;
-            call = BidAtMinimum(strain);
+            BidAtMinimum(y, strain);
             if (CallLevel(call) > 2 && info.Points < 12) {
                 call = Pass;
                 AddWhy("Whoops, we have less than 12 points and we would have to bid passed the 1 level, that would be "

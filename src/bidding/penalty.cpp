@@ -98,7 +98,7 @@ void DoubledContractCall(int x) {
         }
         if (best != 0) {
             AddWhy("We belive the longest suit in the partnership is " + SuitName(best) + ". ");
-            call = BidAtMinimum(best);
+            BidAtMinimum(x, best);
         }
     }
     // Partner's suit doubled behind him and passed round to us: with no support, redouble for
@@ -115,8 +115,8 @@ void DoubledContractCall(int x) {
                    (G.SuitInfo[x][main].Length >= 8 ||
                     (G.SuitInfo[x][main].Length >= 6 && G.SuitInfo[x][main].HighCardPoints >= 3)) &&
                    MinimumLevel(main) <= l) {
-            call = BidAtMinimum(main);
-            AddWhy("Our longest suit is 8 or more, or we have at least six and the jack or better. ");
+            if (BidAtMinimum(x, main))
+                AddWhy("Our longest suit is 8 or more, or we have at least six and the jack or better. ");
         }
     }
 }

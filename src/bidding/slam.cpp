@@ -35,10 +35,9 @@ void SlamPointsSentence(int total) {
 }
 
 // Back to the fit at its cheapest level, when the contract is not there already.
-void BackToOurSuit(int& call, int f, const std::string& why) {
+void BackToOurSuit(int x, int f, const std::string& why) {
     if (CallStrain(G.Contract) == f) return;
-    call = BidAtMinimum(f);
-    AddWhy(why);
+    if (BidAtMinimum(x, f)) AddWhy(why);
 }
 
 }  // namespace
@@ -124,21 +123,20 @@ void FitCall(int x) {
         AddWhy("We know of " + Str(t) + " points between us and we need " + Str(26) + " to go to the 4 level. ");
         if (IsMinor(f)) {
             if (k < 5 && !defined) {
-                call = BidAtMinimum(f);
-                AddWhy("Bid our fit to the 4 level so if our partner is at the high end of his range he can take us to "
-                       "game. ");
+                if (BidAtMinimum(x, f))
+                    AddWhy("Bid our fit to the 4 level so if our partner is at the high end of his range he can take "
+                           "us to game. ");
             } else {
                 call = Pass;
                 if (defined) AddWhy("Because our partner has defined his hand and we can get to game, pass. ");
             }
         } else if (f == NoTrump) {
             AddWhy("Game in No Trump is only the 3 level. ");
-            if (k < 4) call = BidAtMinimum(NoTrump);
+            if (k < 4) BidAtMinimum(x, NoTrump);
         } else if (k < 5) {
             AddWhy("The suit is a major. ");
             if (IsFreeBidder(x)) {
-                call = BidAtMinimum(f);
-                AddWhy("We are a free bidder. Bid lowest level, but not past game. ");
+                if (BidAtMinimum(x, f)) AddWhy("We are a free bidder. Bid lowest level, but not past game. ");
             } else {
                 call = MakeBid(4, f);
                 AddWhy("We are not a free bidder. Bid to game. ");
@@ -148,16 +146,16 @@ void FitCall(int x) {
         AddWhy("We know of " + Str(t) + " points between us and we need " + Str(26) + " to go past the 3 level. ");
         if (f == NoTrump) {
             AddWhy("Game in No Trump is only 3 level. ");
-            if (k < 4) call = BidAtMinimum(NoTrump);
+            if (k < 4) BidAtMinimum(x, NoTrump);
         } else {
             AddWhy("Bid our fit to the 3 level. ");
-            if (k < 4) call = BidAtMinimum(f);
+            if (k < 4) BidAtMinimum(x, f);
         }
     } else if (t >= 20 && hi - lo > 3) {
         AddWhy("This gives us a total of " + Str(t) + " points for the partnership. ");
         AddWhy("We know of more then 19 points and our partner`s range is 5 or more, keep the bidding open to the 2 "
                "level. ");
-        if (k < 3) call = BidAtMinimum(f);
+        if (k < 3) BidAtMinimum(x, f);
     } else {
         call = Pass;
         AddWhy("Giving us a total of " + Str(t) + " points for the partnership.");
@@ -265,12 +263,13 @@ void SlamConventionCall(int x) {
                         AddWhy("They have an ace, or we don`t have enough kings to go looking for them in our partner`s "
                                "hand. We`ll have to settle for a small slam. ");
                     } else {
-                        BackToOurSuit(call, f, "Just go back to our suit. Somehow we have blown it. ");
+                        BackToOurSuit(x, f, "Just go back to our suit. Somehow we have blown it. ");
                     }
                 } else if (CallStrain(G.Contract) != f) {
-                    call = BidAtMinimum(f);
-                    AddWhy("They have more than 1 ace. ");
-                    AddWhy("Go back to our suit. ");
+                    if (BidAtMinimum(x, f)) {
+                        AddWhy("They have more than 1 ace. ");
+                        AddWhy("Go back to our suit. ");
+                    }
                 }
             } else {
                 AddWhy("We know of less than " + Str(36) + " points. ");
@@ -278,7 +277,7 @@ void SlamConventionCall(int x) {
                     call = MakeBid(6, f);
                     AddWhy("It looks like we have a small slam. ");
                 } else {
-                    BackToOurSuit(call, f, "Go back to our suit. ");
+                    BackToOurSuit(x, f, "Go back to our suit. ");
                 }
             }
         } else if (mine == MakeBid(5, NoTrump)) {
@@ -293,7 +292,7 @@ void SlamConventionCall(int x) {
                     call = MakeBid(6, f);
                     AddWhy("Settle for a small slam. ");
                 } else {
-                    BackToOurSuit(call, f, "Go back to our suit. ");
+                    BackToOurSuit(x, f, "Go back to our suit. ");
                 }
             }
         } else if (mine == MakeBid(5, Clubs) && G.GerberAsker == x) {
@@ -306,12 +305,12 @@ void SlamConventionCall(int x) {
         int asked = LastCall(p);
         if ((asked == MakeBid(4, NoTrump) || asked == MakeBid(4, Clubs)) && !IsFreeBidder(x)) {
             int strain = info.Aces + 1;
-            call = BidAtMinimum(strain);
-            AddWhy("Our partner wants to know how many aces we have. Clubs = 0, Spades = 3. ");
+            if (BidAtMinimum(x, strain))
+                AddWhy("Our partner wants to know how many aces we have. Clubs = 0, Spades = 3. ");
         } else if ((asked == MakeBid(5, NoTrump) || asked == MakeBid(5, Clubs)) && !IsFreeBidder(x)) {
             int strain = info.Kings + 1;
-            call = BidAtMinimum(strain);
-            AddWhy("Our partner wants to know how many kings we have. Clubs = 0, Spades = 3. ");
+            if (BidAtMinimum(x, strain))
+                AddWhy("Our partner wants to know how many kings we have. Clubs = 0, Spades = 3. ");
         } else {
             call = Pass;
         }

@@ -15,8 +15,21 @@ namespace kestrel::cli {
 
 namespace {
 
+// A call the recording step refused ends the auction at once and throws the hand in; the
+// engine must never make one, least of all a bid above 7 No Trump.
+std::string CheckRefusedCall() {
+    int c = G.Bidding.RefusedCall;
+    if (c == -1) return "";
+    std::string at = std::string(1, SeatLetter(G.Bidding.RefusedSeat)) + " in round " + std::to_string(G.Bidding.RefusedRound);
+    if (c > 10 && CallLevel(c) > 7)
+        return "bid above 7NT (level " + std::to_string(CallLevel(c)) + ", code " + std::to_string(c) + ") by " + at;
+    return "call the auction could not record (code " + std::to_string(c) + ") by " + at;
+}
+
 // Replays the auction in the order it was made and checks that every call was legal then.
 std::string CheckAuction() {
+    std::string refused = CheckRefusedCall();
+    if (!refused.empty()) return refused;
     int contract = 0, bidder = 0, doubled = 0, passes = 0, calls = 0;
     for (int round = 1; round <= 7; ++round) {
         int seat = G.Dealer;
@@ -231,8 +244,18 @@ std::string CheckDealAndPlay() {
     return "";
 }
 
+// Every call's shown range has its maximum at or above its minimum.
+std::string CheckShownRanges(const RecordingHost& host) {
+    for (const CallRecord& r : host.calls)
+        if (r.max < r.min)
+            return "range of " + std::string(1, SeatLetter(r.seat)) + " inverted after " + CallCode(r.call) + ":" +
+                   Str(r.min) + " to" + Str(r.max) + " (" + r.what + ")";
+    return "";
+}
+
 std::string CheckHand(const RecordingHost& host) {
     std::string error = CheckDealAndPlay();
+    if (error.empty()) error = CheckShownRanges(host);
     return error.empty() ? CheckScore(host) : error;
 }
 

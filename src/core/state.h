@@ -79,6 +79,11 @@ struct BiddingMemory {
     int DoublerTurns = 0;
     // Per seat: -1 once partner has taken the seat out of its No Trump (it stays out of No Trump).
     int TakenOutOfNoTrump[5] = {};
+    // The call that ended the auction because it could not be recorded (a level above 7, an
+    // insufficient bid, an unknown code), the seat that made it and its round; -1 for none.
+    int RefusedCall = -1;
+    int RefusedSeat = 0;
+    int RefusedRound = 0;
 };
 
 // Working memories of the card-play engines (defence, discards, leads).

@@ -100,10 +100,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "East is passing, never having bid. his points are set at  0 minimum and  13 maximum. "},
         MeaningCase{"Blackwood", North, "1H P 3H P 4N", North, 21, 24,
                     "The opener bid Blackwood and his minimum points are  34 minus his partner`s points. "},
-        // Gerber: the minimum only; the responder had shown no maximum yet.
-        MeaningCase{"Gerber", North, "1N P 4C", South, 18, 0,
+        // Gerber as the first call: the minimum from partner's, and at most what the pack leaves
+        // beside partner's minimum (40 - 16).
+        MeaningCase{"Gerber", North, "1N P 4C", South, 18, 24,
                     "The responder to the opener bid Gerber and south`s minimum points are  34 minus south`s "
                     "partner`s points. "},
+        // Blackwood above the maximum shown before: the maximum rises to 40 less partner's minimum.
+        MeaningCase{"BlackwoodAboveShownMaximum", North, "1H P 2H P 4H P 4N", South, 14, 20,
+                    "The responder to the opener bid Blackwood and south`s minimum points are  34 minus south`s "
+                    "partner`s points. "},
+        // The advancer's three-level bid after a pass: 22 less partner's 7, at most 40 less 7.
+        MeaningCase{"AdvancerThreeLevelAfterPassing", North, "1C 1S P P 2C P P 3D", West, 15, 33,
+                    "West is a responder to an overcaller. On the second round, bidding as a free bidder means "
+                    "having  0 minimum and  10 maximum. On the second round, bidding to the 3 level means taking "
+                    "the overcaller`s minimum points of 7 from 22. This leaves us with 15 minimum points. "},
+        // The responder's Double of the overcall has a meaning of its own.
+        // A free bid after passing partner's take-out Double (which showed at most 0).
+        MeaningCase{"AdvancerFreeBidAfterPassingTheDouble", North, "1C X P P 1D P P 1H", West, 10, 27,
+                    "West is a responder to a takeout doubler. On the second round, bidding as a free bidder means "
+                    "having  0 minimum and  0 maximum. "},
+        MeaningCase{"ResponderPenaltyDouble", North, "1H 3C X", South, 0, 18,
+                    "South is the responder. Doubling on the first round as the responder is a penalty double. It "
+                    "counts quick tricks, not points, and means  0 minimum and  18 maximum points. "},
         MeaningCase{"GameAfterRoundOne", North, "1H P 1S P 2H P 4S", South, 13, 18,
                     "Biding No Trump or a major to game, unless it is the first round, means we have  26 "
                     "points minus south`s partner`s minimum points of  13 for the minimum point count. "},

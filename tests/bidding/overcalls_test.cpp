@@ -49,6 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"PassedHandStaysQuiet", "AQ85.4.KJ62.AT73", South, "P 1H P 2H", "P", 
                   "We passed the first round and will only pass or double for penalties. "},
         EntryCase{"SuitOvercallerNeverBidsAgain", "AKQJ98.5.K84.A52", East, "1H 1S 2H P P", "P", ""},
+        // The cue-bid of the opener's suit would be above the seven level: the next rules decide.
+        EntryCase{"HugeHandCannotCueBidAboveSeven", "AKQJ.AKQJ.AKQ.K2", East, "7C", "X",
+                  "We can not bid Clubs above the 7 level. We have 2 or more quick tricks and at least 10 highcard points. The current bid level is more than 2. We have a biddable suit. We are doubling for penalties. We are giving our partner  1 quick tricks and we have  6.5. We have minus one because the level is over five. We have minus one because it was the player behind us that bid last. This gives us a total of  5 quick tricks. That should take care of all of the free tricks. "},
         EntryCase{"DoublerRaisesAdvance", "AQ85.4.KJ62.AT73", East, "1H X P 1S P", "2S", 
                   "We doubled last round. We found a fit and it is not in No Trump. We have more than 15 points. And we have a suit to bid. We are ok with this fit. Our points are greater than 15. We want to bid as high as the 3 level without jumping. "}),
     [](const auto& p) { return p.param.name; });

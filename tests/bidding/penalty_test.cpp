@@ -79,6 +79,42 @@ TEST_F(Rescue, RunToPartnersBestSuitAfterHisRedouble) {
               "Spades . ");
 }
 
+// South redoubled his own 7 No Trump for rescue; North's run to partner's best suit would be above
+// the seven level, so the rule does not apply: North passes and the auction goes on.
+TEST_F(RoleTest, NoRunToPartnersSuitAboveSevenNoTrump) {
+    Deal("N:J75.3.T9.AKQ9752 KT9642.T72.KJ.64 Q8.K9854.43.JT83 A3.AQJ6.AQ87652.", North);
+    Drive("1N P 3D 3S 4C P 4N P P 5N 6C P 6S P 7N P P X XX P");
+    ASSERT_EQ(G.CurrentSeat, North);
+    EXPECT_EQ(CallCode(Decide()), "P");
+    EXPECT_EQ(why,
+              "The last bid was our partner`s redouble. He needs out of this suit. Choose any suit our partner has bid. "
+              "Our partner bid Clubs . Our partner bid Diamonds . We belive the longest suit in the partnership is "
+              "Clubs . We can not bid Clubs above the 7 level. ");
+    EXPECT_EQ(G.Bidding.RefusedCall, -1);
+    EXPECT_EQ(G.PassCount, 2);
+    EXPECT_EQ(G.Contract, MakeBid(7, NoTrump));
+    EXPECT_EQ(G.DoubleState, 2);
+}
+
+// The recording step turns South's Pass over 4 Spades into a penalty Double: the meaning says so.
+TEST_F(RoleTest, PenaltyDoubleOfASeatThatNeverBidIsDescribedAsADouble) {
+    Deal("KQJ76.A54.A83.95", East);
+    Calls("4S");
+    ASSERT_EQ(G.CurrentSeat, South);
+    EXPECT_EQ(CallCode(Decide()), "X");
+    EXPECT_EQ(why,
+              "We have 2 or more quick tricks and at least 10 highcard points. The current bid level is more than 2. "
+              "We do not have a biddable suit. We are going to have to pass. We are doubling for penalties. We are "
+              "giving our partner  1 quick tricks and we have  3. We have minus one because it was the player behind "
+              "us that bid last. This gives us a total of  3 quick tricks. That should take care of all of the free "
+              "tricks. ");
+    EXPECT_EQ(LastWhat(),
+              "South is doubling for penalties, never having bid. A penalty double counts quick tricks, not points. "
+              "south`s points are set at  0 minimum and  13 maximum. ");
+    EXPECT_EQ(G.SeatInfo[South].ShownMinPoints, 0);
+    EXPECT_EQ(G.SeatInfo[South].ShownMaxPoints, 13);
+}
+
 TEST_F(Rescue, EscapeToOwnLongSuit) {
     Setup("KQT8765.5.84.A52", "1D P 1S P 3H P P X P P");
     DoubledContractCall(South);
