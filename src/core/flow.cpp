@@ -278,10 +278,14 @@ void NewDeal() {
     G.CurrentSeat = G.Dealer;
 }
 
-int DrawHandNumber() {
+void SeedGeneratorFromClock() {
     auto sinceMidnight = std::chrono::system_clock::now().time_since_epoch() % std::chrono::hours(24);
     Generator().Seed(static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(sinceMidnight).count()));
+}
+
+int DrawHandNumber() {
+    SeedGeneratorFromClock();
     double r = Generator().Rnd();
     return static_cast<int>(std::lround(r * 32767));
 }

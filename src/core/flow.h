@@ -9,6 +9,8 @@ void ResetForm();
 void ClearCardOwners();
 void DealCards();
 int DrawHandNumber();
+// Seeds the deal generator from the time of day.
+void SeedGeneratorFromClock();
 void ApplyBestWorst();
 void FindDeclarer();
 void DoneBidding();
