@@ -10,6 +10,7 @@
 #include "core/cards.h"
 #include "core/errors.h"
 #include "core/host.h"
+#include "core/pick_cards.h"
 #include "core/random.h"
 #include "core/saved_game.h"
 #include "core/state.h"
@@ -237,6 +238,7 @@ void NewDeal() {
     } else if (G.PickedDeal) {
         // The cards picked by the user, with the dealer kept.
         G.PickedDeal = 0;
+        TakePickedDeal();
         RebuildHandsInCardOrder();
         G.ReplayHand = G.Options.SameHand ? -1 : 0;
         G.KeepDealer = SameDealerOption();

@@ -71,16 +71,27 @@ std::vector<std::pair<int, int>> Fillout(CardOwners& owner, DealRandom& rnd) {
 
 void SetPickedDeal(const CardOwners& owner) {
     if (!IsCompleteDeal(owner)) FatalError();
+    for (int card = 1; card <= 52; ++card) G.PickedOwner[card] = owner[card];
+    // The dealer is kept when set, else the seat to act, else South.
+    if (G.CurrentSeat == 0 && G.Dealer == 0)
+        G.PickedDealer = South;
+    else if (G.Dealer == 0)
+        G.PickedDealer = G.CurrentSeat;
+    else
+        G.PickedDealer = G.Dealer;
+    G.PickedDealReady = -1;
+    G.PickedDeal = -1;
+}
+
+void TakePickedDeal() {
+    if (!G.PickedDealReady) return;
+    G.PickedDealReady = 0;
     for (int card = 1; card <= 52; ++card) {
-        G.CardOwner[card] = owner[card];
+        G.CardOwner[card] = G.PickedOwner[card];
         G.CardPlayed[card] = 0;
     }
-    if (G.CurrentSeat == 0 && G.Dealer == 0)
-        G.Dealer = South;
-    else if (G.Dealer == 0)
-        G.Dealer = G.CurrentSeat;
+    G.Dealer = G.PickedDealer;
     G.CurrentSeat = G.Dealer;
-    G.PickedDeal = -1;
 }
 
 }  // namespace kestrel

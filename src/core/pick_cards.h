@@ -22,9 +22,13 @@ int CountOwned(const CardOwners& owner, int seat);
 // gets more than 13. Returns the cards given, in the order given, as (card, seat).
 std::vector<std::pair<int, int>> Fillout(CardOwners& owner, DealRandom& rnd);
 
-// The next hand plays exactly these owners (every card owned, 13 a seat): the dealer is kept
-// when one was set, else South; the hand's first call is the dealer's.
+// The next deal plays exactly these owners (every card owned, 13 a seat): the dealer is kept
+// when one was set, else the seat to act, else South. Nothing of a hand still running changes
+// until the next deal takes the cards (TakePickedDeal).
 void SetPickedDeal(const CardOwners& owner);
+// Run by the deal of a picked hand: puts the chosen owners and dealer in place. Does nothing
+// when the owners were put in CardOwner directly.
+void TakePickedDeal();
 
 // Whether an owner table is a complete deal: every card owned, 13 cards a seat.
 bool IsCompleteDeal(const CardOwners& owner);

@@ -109,12 +109,16 @@ TEST_F(PickCardsTest, PlayKeepsOrSetsTheDealer) {
         G.Dealer = c.dealer;
         G.CurrentSeat = c.currentSeat;
         SetPickedDeal(owner);
-        EXPECT_EQ(G.Dealer, c.expected);
-        EXPECT_EQ(G.CurrentSeat, c.expected);
+        // Nothing changes before the next deal.
+        EXPECT_EQ(G.Dealer, c.dealer);
+        EXPECT_EQ(G.CurrentSeat, c.currentSeat);
+        EXPECT_EQ(G.CardOwner[1], 0);
         G.ReplayHand = -1;
         G.KeepDealer = -1;
         NewDeal();
         EXPECT_EQ(G.Dealer, c.expected);
+        EXPECT_EQ(G.CurrentSeat, c.expected);
+        EXPECT_EQ(G.PickedDealReady, 0);
         for (int card = 1; card <= 52; ++card) EXPECT_EQ(G.CardOwner[card], owner[card]);
     }
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 #include "core/cards.h"
@@ -375,6 +376,70 @@ private slots:
         QVERIFY(Item("MenuDeal")->isEnabled());
         QVERIFY(Item("MenuPickCards")->isEnabled());
         QVERIFY(Item("MenuChooseHand")->isEnabled());
+        QCOMPARE(G.ReplayHand, 0);
+        QCOMPARE(G.KeepDealer, 0);
+    }
+
+    // Play while a random hand runs: that hand gives way at once and the picked one is played;
+    // opening the dialog did not touch the running hand.
+    void playDuringARunningHand() {
+        G.Options.ShowCompPlay = -1;
+        G.ReplayHand = 0;
+        G.KeepDealer = 0;
+        CardOwners picked{};
+        int handsDealt = 0, cards = 0;
+        bool opened = false, checkedPicked = false;
+        int lastHandNumber = -1;
+        w->Host().idleHook = [&] {
+            if (QTest::currentTestFailed()) {
+                G.CloseRequested = -1;
+                return;
+            }
+            if (G.Dealing && G.HandNumber != lastHandNumber) {
+                lastHandNumber = G.HandNumber;
+                ++handsDealt;
+            }
+            if (G.WaitingForContinue) {
+                QTest::mouseClick(w->Continue().findChild<QPushButton*>("ComWaitForYou"), Qt::LeftButton);
+                return;
+            }
+            if (!G.AwaitingUser) return;
+            if (!opened) {
+                opened = true;
+                int owners[53];
+                std::copy(std::begin(G.CardOwner), std::end(G.CardOwner), owners);
+                const int dealer = G.Dealer;
+                WithDialog([&](FormPickCards& d) {
+                    QTest::mouseClick(d.findChild<QPushButton*>("CommandFillout"), Qt::LeftButton);
+                    picked = d.Owners();
+                    QTest::mouseClick(d.findChild<QPushButton*>("CommandPlay"), Qt::LeftButton);
+                });
+                // The running hand is untouched until it gives way.
+                for (int card = 1; card <= 52; ++card) QCOMPARE(G.CardOwner[card], owners[card]);
+                QCOMPARE(G.Dealer, dealer);
+                QVERIFY(!Item("MenuPickCards")->isEnabled());
+                return;
+            }
+            if (!checkedPicked) {
+                checkedPicked = true;
+                for (int card = 1; card <= 52; ++card) QCOMPARE(G.CardOwner[card], picked[card]);
+            }
+            if (G.Dealing && !G.PlayInProgress) {
+                MakeCall();
+                return;
+            }
+            QTest::keyClick(&w->Hands(), Qt::Key_Return);
+            ++cards;
+        };
+        QTest::mouseClick(&w->Hands(), Qt::LeftButton, {}, w->Hands().ImagePixels(0).center());
+        QCoreApplication::processEvents();
+        w->Host().idleHook = nullptr;
+        QVERIFY(opened);
+        QVERIFY(checkedPicked);
+        QCOMPARE(G.TricksWon[1] + G.TricksWon[2], 13);
+        QVERIFY(!G.HandRunning);
+        QVERIFY(Item("MenuPickCards")->isEnabled());
+        QVERIFY(Item("MenuDeal")->isEnabled());
         QCOMPARE(G.ReplayHand, 0);
         QCOMPARE(G.KeepDealer, 0);
     }
