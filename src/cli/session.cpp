@@ -8,6 +8,7 @@
 #include "core/cards.h"
 #include "core/flow.h"
 #include "core/pbn.h"
+#include "core/pick_cards.h"
 #include "core/state.h"
 #include "core/text.h"
 
@@ -137,6 +138,21 @@ void ApplyVulnerability(const std::string& text) {
 }
 
 int DefaultDealer(int hand) { return (hand - 1) % 4 + 1; }
+
+void PlayPickedHand(const CardOwners& owner, int dealer, RecordingHost& host) {
+    SetHost(host);
+    G.HumanSeat = 0;
+    G.Dealer = dealer;
+    SetPickedDeal(owner);
+    G.ReplayHand = -1;
+    G.KeepDealer = -1;
+    host.calls.clear();
+    host.cards.clear();
+    host.score = HandScore{};
+    host.score.before = TakeScore();
+    MenuDeal_Click();
+    host.scoreText = G.Contract != 0 && !G.Options.DontScoreHand ? G.WhyText : "";
+}
 
 void PlayHandNumber(int hand, int dealer, RecordingHost& host) {
     if (hand < 1 || hand > 32767) throw CliError{"hand number must be 1 to 32767"};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/headless_host.h"
+#include "core/pick_cards.h"
 
 namespace kestrel::cli {
 
@@ -97,6 +98,8 @@ int ParseSeat(const std::string& text);
 
 // Plays one whole hand with the computer at every seat.
 void PlayHandNumber(int hand, int dealer, RecordingHost& host);
+// Plays exactly the given deal with the given dealer.
+void PlayPickedHand(const CardOwners& owner, int dealer, RecordingHost& host);
 
 // The hand just played as JSON, and as readable text.
 nlohmann::json HandJson(const RecordingHost& host);
