@@ -8,6 +8,7 @@
 #include "core/cards.h"
 #include "core/flow.h"
 #include "core/pbn.h"
+#include "core/pick_cards.h"
 #include "core/state.h"
 #include "core/text.h"
 
@@ -138,12 +139,11 @@ void ApplyVulnerability(const std::string& text) {
 
 int DefaultDealer(int hand) { return (hand - 1) % 4 + 1; }
 
-void PlayHandNumber(int hand, int dealer, RecordingHost& host) {
-    if (hand < 1 || hand > 32767) throw CliError{"hand number must be 1 to 32767"};
-    SetHost(host);
+namespace {
+
+// Plays the hand the state is set up for, the computer at every seat, recording it in the host.
+void PlayRecordedHand(RecordingHost& host) {
     G.HumanSeat = 0;
-    G.HandNumber = hand;
-    G.Dealer = dealer;
     G.ReplayHand = -1;
     G.KeepDealer = -1;
     host.calls.clear();
@@ -152,6 +152,23 @@ void PlayHandNumber(int hand, int dealer, RecordingHost& host) {
     host.score.before = TakeScore();
     MenuDeal_Click();
     host.scoreText = G.Contract != 0 && !G.Options.DontScoreHand ? G.WhyText : "";
+}
+
+}  // namespace
+
+void PlayPickedHand(const CardOwners& owner, int dealer, RecordingHost& host) {
+    SetHost(host);
+    G.Dealer = dealer;
+    SetPickedDeal(owner);
+    PlayRecordedHand(host);
+}
+
+void PlayHandNumber(int hand, int dealer, RecordingHost& host) {
+    if (hand < 1 || hand > 32767) throw CliError{"hand number must be 1 to 32767"};
+    SetHost(host);
+    G.HandNumber = hand;
+    G.Dealer = dealer;
+    PlayRecordedHand(host);
 }
 
 nlohmann::json HandJson(const RecordingHost& host) {

@@ -8,6 +8,7 @@
 
 #include "core/headless_host.h"
 #include "core/text.h"
+#include "core/pick_cards.h"
 
 namespace kestrel::cli {
 
@@ -98,6 +99,8 @@ int ParseSeat(const std::string& text);
 
 // Plays one whole hand with the computer at every seat.
 void PlayHandNumber(int hand, int dealer, RecordingHost& host);
+// Plays exactly the given deal with the given dealer.
+void PlayPickedHand(const CardOwners& owner, int dealer, RecordingHost& host);
 
 // The hand just played as JSON, and as readable text.
 nlohmann::json HandJson(const RecordingHost& host);

@@ -10,6 +10,7 @@
 #include "core/cards.h"
 #include "core/errors.h"
 #include "core/host.h"
+#include "core/pick_cards.h"
 #include "core/random.h"
 #include "core/saved_game.h"
 #include "core/state.h"
@@ -249,6 +250,7 @@ void NewDeal() {
     } else if (G.PickedDeal) {
         // The cards picked by the user, with the dealer kept.
         G.PickedDeal = 0;
+        TakePickedDeal();
         RebuildHandsInCardOrder();
         G.ReplayHand = G.Options.SameHand ? -1 : 0;
         G.KeepDealer = SameDealerOption();
@@ -290,10 +292,14 @@ void NewDeal() {
     G.CurrentSeat = G.Dealer;
 }
 
-int DrawHandNumber() {
+void SeedGeneratorFromClock() {
     auto sinceMidnight = std::chrono::system_clock::now().time_since_epoch() % std::chrono::hours(24);
     Generator().Seed(static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(sinceMidnight).count()));
+}
+
+int DrawHandNumber() {
+    SeedGeneratorFromClock();
     double r = Generator().Rnd();
     return static_cast<int>(std::lround(r * 32767));
 }

@@ -11,6 +11,8 @@ void ResetForm();
 void ClearCardOwners();
 void DealCards();
 int DrawHandNumber();
+// Seeds the deal generator from the time of day.
+void SeedGeneratorFromClock();
 void ApplyBestWorst();
 // The seat that declares the contract as the auction stands: the first of the partnership
 // that bid it to name its strain; 0 when there is no contract.

@@ -207,6 +207,11 @@ struct GameState {
     int TutorialRunning = 0;
     // The next deal plays the cards picked in the card-picking dialog.
     int PickedDeal = 0;
+    // A deal chosen while another hand may still run: its owners and dealer, taken by the next
+    // deal (PickedDealReady -1 until then).
+    int PickedDealReady = 0;
+    int PickedOwner[53] = {};
+    int PickedDealer = 0;
     // The next deal was asked for by the rewind button during the first trick.
     int RewindDeal = 0;
     // A hand is running inside MenuDeal_Click.

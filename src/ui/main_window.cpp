@@ -30,6 +30,7 @@
 #include "ui/form_bid_table.h"
 #include "ui/form_cards_played.h"
 #include "ui/form_continue.h"
+#include "ui/form_pick_cards.h"
 #include "ui/form_score.h"
 #include "ui/form_the_hands.h"
 #include "ui/form_why.h"
@@ -256,12 +257,7 @@ void MDIKSTR::BuildMenus() {
     });
     // The picking and hand-type dialogs come with their own windows.
     QAction* pick = AddItem(file, "&Pick Cards ...", "MenuPickCards");
-    connect(pick, &QAction::triggered, this, [this] {
-        Qt::WindowStates state = windowState();
-        showMaximized();
-        // The pick-cards dialog is shown here, modal, once it exists.
-        setWindowState(state);
-    });
+    connect(pick, &QAction::triggered, this, [this] { MenuPickCards_Click(*this); });
     AddItem(file, "&Choose Hand Type ...", "MenuChooseHand");
     file->addSeparator();
     connect(AddItem(file, "E&xit", "MenuExit"), &QAction::triggered, this, [this] {
@@ -1058,6 +1054,7 @@ void MDIKSTR::MenuDeal_Click() {
         G.CloseRequested = -1;
     }
     UpdateStatusLine();
+    emit HandEnded();
     if (G.CloseRequested) {
         G.CloseRequested = 0;
         QTimer::singleShot(0, this, &QWidget::close);

@@ -110,6 +110,10 @@ public slots:
     // The Deal command: starts a hand, or asks the running one to give way.
     void MenuDeal_Click();
 
+signals:
+    // A hand started by MenuDeal_Click has ended (scored, abandoned or failed).
+    void HandEnded();
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

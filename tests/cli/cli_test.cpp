@@ -71,6 +71,30 @@ TEST(Cli, PbnRecordHasTheMandatoryTagsInOrder) {
     EXPECT_NE(r.out.find("[Deal \"S:KJ75.K86.Q2.Q865 "), std::string::npos);
 }
 
+// A given deal is played as given, by the given dealer (or the seat the deal starts with).
+TEST(Cli, PlayAGivenDeal) {
+    for (auto [dealerArg, dealer] : {std::pair{"E", "E"}, std::pair{"", "N"}}) {
+        std::vector<const char*> args = {"play", "--deal", kDeal, "--json"};
+        if (*dealerArg) args.insert(args.end(), {"--dealer", dealerArg});
+        CliRun r = Cli(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        auto j = nlohmann::json::parse(r.out);
+        EXPECT_EQ(j["dealer"], dealer);
+        // The deal comes back in the same hands, written from the dealer.
+        CliRun again = Cli({"play", "--deal", kDeal, "--dealer", "N", "--json"});
+        ASSERT_EQ(again.status, 0) << again.err;
+        EXPECT_EQ(nlohmann::json::parse(again.out)["deal"], kDeal);
+    }
+    CliRun bad = Cli({"play", "--deal", "N:AKQ", "--dealer", "N"});
+    EXPECT_NE(bad.status, 0);
+    EXPECT_NE(bad.err.find("four hands"), std::string::npos) << bad.err;
+    CliRun both = Cli({"play", "--deal", kDeal, "--hand", "3"});
+    EXPECT_NE(both.status, 0);
+    CliRun neither = Cli({"play"});
+    EXPECT_NE(neither.status, 0);
+    EXPECT_NE(neither.err.find("--hand or --deal"), std::string::npos) << neither.err;
+}
+
 TEST(Cli, DecideReportsTheNextDecision) {
     CliRun call = Cli({"decide", "--deal", kDeal, "--dealer", "N", "--json"});
     ASSERT_EQ(call.status, 0) << call.err;
