@@ -129,8 +129,10 @@ void Bid2Screen(int player) {
     Host& host = GetHost();
     int& cell = G.Calls[player][G.BidRound];
     int c = cell;
-    // 1. A replayed saved game supplies the user's call.
+    // 1. A replayed saved game supplies the user's call; a host replaying a record supplies
+    //    the recorded call. Either goes in before anything judges the engine's own choice.
     ApplySavedGameCall(player, c);
+    bool recorded = host.SubstituteCall(player, c);
     // 2. An illegal code ends the auction as if all had passed.
     if (EndsOnIllegalCode(c)) return;
     // 3. No decision is a Pass.
@@ -138,13 +140,14 @@ void Bid2Screen(int player) {
     int lho = NextPlayer(player), rho = PlayerAt(player, -1);
     // 4. A penalty double of the opponents' contract at the three level or higher, but not
     //    while an ace-asking sequence of theirs is under way.
-    if (c == Pass && CallLevel(G.Contract) >= 3 && G.DoubleState == 0 &&
+    //    A recorded call stands as recorded.
+    if (!recorded && c == Pass && CallLevel(G.Contract) >= 3 && G.DoubleState == 0 &&
         (LastCall(lho) == G.Contract || LastCall(rho) == G.Contract) &&
         !(G.AceAsker == lho && LastCall(rho) != Pass) &&
         !(G.AceAsker == rho && (LastCall(rho) == 54 || LastCall(rho) == 55)))
         c = PenaltyDoubleCall(player, c);
     // 5. The part score may already make game.
-    if (!G.Options.DontScoreHand) {
+    if (!recorded && !G.Options.DontScoreHand) {
         int partner = PartnerOf(player);
         if (G.SeatInfo[player].Points +
                 (G.SeatInfo[partner].ShownMaxPoints - G.SeatInfo[partner].ShownMinPoints) / 2 <
@@ -153,9 +156,6 @@ void Bid2Screen(int player) {
     }
     // 6. The engine's decision.
     G.LastDecidedCall = c;
-    cell = c;
-    bool recorded = host.SubstituteCall(player, c);
-    if (recorded && EndsOnIllegalCode(c)) return;
     cell = c;
     bool human = G.HumanSeat != 0 && player == G.HumanSeat;
     // 7. The user makes his own call in the bidding box; it is described at once, a role it

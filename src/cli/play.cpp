@@ -16,7 +16,7 @@ void AddPlayCommand(CLI::App& app, Action& action) {
     };
     auto o = std::make_shared<Options>();
     CLI::App* cmd = app.add_subcommand("play", "The computer plays all four seats of one hand");
-    cmd->add_option("--hand", o->hand, "Hand number, 1 to 32767")->required();
+    AddNumberOption(cmd, "--hand", o->hand, 1, 32767, "Hand number, 1 to 32767")->required();
     cmd->add_option("--dealer", o->dealer, "Dealer: S, W, N or E (default: by hand number)");
     cmd->add_flag("--why", o->why, "Show every decision's reasons");
     cmd->add_flag("--json", o->json, "Print one JSON object");
@@ -30,7 +30,7 @@ void AddPlayCommand(CLI::App& app, Action& action) {
         if (o->json)
             std::cout << HandJson(host).dump(2) << "\n";
         else if (o->pbn)
-            std::cout << PbnRecord(Today());
+            std::cout << PbnRecord(Today(), DealtVulnerability(host));
         else
             std::cout << HandText(host, o->why);
         return 0;
