@@ -163,6 +163,24 @@ TEST(Cli, DecideTakesThePositionOfTheRubber) {
     EXPECT_EQ(j["part_score"], nlohmann::json::array({40, 20}));
 }
 
+// The responder's raise of one Spade: with 70 below the line his side's one Spade is already
+// game, with 60 it is not, and the other side's part score changes nothing.
+TEST(Cli, DecideTakesThePartScoreOfTheSide) {
+    const char* deal = "N:AK92.AT.T5.A7532 QJ764.J8754.KJ.8 T853.Q3.Q7632.QJ .K962.A984.KT964";
+    auto call = [deal](std::vector<const char*> extra) {
+        std::vector<const char*> args = {"decide", "--deal", deal, "--dealer", "N", "--auction", "1S P"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        CliRun r = Cli(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return r.out.substr(0, r.out.find('\n'));
+    };
+    EXPECT_EQ(call({}), "S calls 2S");
+    EXPECT_EQ(call({"--ns-below", "70"}), "S calls P");
+    EXPECT_EQ(call({"--ns-below", "70", "--ns-games", "1", "--ew-games", "1"}), "S calls P");
+    EXPECT_EQ(call({"--ns-below", "60"}), "S calls 2S");
+    EXPECT_EQ(call({"--ew-below", "70"}), "S calls 2S");
+}
+
 // A part score played on: the points below the line are those of the game being played.
 TEST(Cli, PlayStartsFromTheGivenPartScores) {
     CliRun r = Cli({"play", "--hand", "3", "--ns-games", "1", "--ns-below", "70", "--ew-below", "10", "--json"});
