@@ -242,10 +242,12 @@ void Bid2Screen(int player) {
     } else {
         G.PassCount = 0;
     }
-    // 14. The round ends with the dealer's right-hand opponent.
+    // 14. The round ends with the dealer's right-hand opponent. The record holds seven rounds:
+    //     an auction still open after the seventh ends there unplayed, but a contract that the
+    //     seventh round's passes settled stands.
     if (NextPlayer(player) == G.Dealer) {
         G.BidRound += 1;
-        if (G.BidRound > 7) G.PassCount = 4;
+        if (G.BidRound > 7 && !(G.PassCount == 3 && G.Contract != 0)) G.PassCount = 4;
     }
     // 15. The next seat.
     G.CurrentSeat = NextPlayer(player);

@@ -272,16 +272,17 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
     action = [o]() {
         ApplyTableOptions(o->table);
         std::ofstream pbn;
-        // A record that could not be written fails the command, whatever went wrong.
-        auto failedWrite = [&o]() {
+        // A record that could not be written fails the command, whatever went wrong: a file
+        // that cannot be opened is bad input (status 2), a write that fails later status 1.
+        auto failedWrite = [&o](int status) {
             return CliError{"cannot write the game records to " + o->pbn + ": " +
                                 (errno ? std::strerror(errno) : "write error"),
-                            1};
+                            status};
         };
         if (!o->pbn.empty()) {
             errno = 0;
             pbn.open(o->pbn);
-            if (!pbn) throw failedWrite();
+            if (!pbn) throw failedWrite(2);
         }
         std::string date = Today();
         RecordingHost host;
@@ -317,13 +318,13 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
             if (pbn.is_open()) {
                 errno = 0;
                 if (!(pbn << (i ? "\n" : "") << PbnRecord(date, DealtVulnerability(host))))
-                    throw failedWrite();
+                    throw failedWrite(1);
             }
         }
         if (pbn.is_open()) {
             errno = 0;
             pbn.close();
-            if (!pbn) throw failedWrite();
+            if (!pbn) throw failedWrite(1);
         }
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (o->signature) {

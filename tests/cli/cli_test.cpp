@@ -97,7 +97,11 @@ TEST(Cli, DecideReplaysARecordedAuctionAsRecorded) {
     for (const Case& c : {Case{slam, "W", "1C P 1H P P 2D 2N 3H 5C 5D 6H P 6S X P 7S P", "N", "call"},
                           Case{slam, "W", "1C P 1H P P 2D 2N 3H 5C 5D 6H P 6S X P 7S P P P", "W", "card"},
                           Case{grand, "N", "1N P 3D 3S 4C P 4N P P 5N 6C P 6S P 7N P P X XX P", "N", "call"},
-                          Case{grand, "N", "1N P 3D 3S 4C P 4N P P 5N 6C P 6S P 7N P P X XX P P", "E", "call"}}) {
+                          Case{grand, "N", "1N P 3D 3S 4C P 4N P P 5N 6C P 6S P 7N P P X XX P P", "E", "call"},
+                          // Settled by the last passes of the seventh round: played, East leads.
+                          Case{kDeal, "N",
+                               "1C 1D 1H 1S 1N 2C 2D 2H 2S 2N 3C 3D 3H 3S 3N 4C 4D 4H 4S 4N 5C 5D 5H 5S 5N P P P",
+                               "E", "card"}}) {
         CliRun r = Cli({"decide", "--deal", c.deal, "--dealer", c.dealer, "--auction", c.auction, "--json"});
         ASSERT_EQ(r.status, 0) << c.auction << ": " << r.err;
         auto j = nlohmann::json::parse(r.out);
@@ -327,6 +331,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"negative_count", {"selfplay", "--count", "-1"}, "--count must be 0 to 2147483647"},
         BadInput{"empty_max_hands", {"rubber", "--max-hands", ""}, "--max-hands takes a decimal number"},
         BadInput{"hex_aggressiveness", {"play", "--hand", "3", "--aggressiveness", "S=0x2"}, "bad number in aggressiveness item 'S=0x2'"},
+        BadInput{"records_file_in_no_directory", {"selfplay", "--count", "1", "--pbn", "/nonexistent/records.pbn"},
+                 "cannot write the game records to /nonexistent/records.pbn: No such file or directory"},
         // Raw input in a message is escaped so that the message stays on one line.
         BadInput{"newline_in_seat", {"decide", "--deal", kDeal, "--dealer", "N\nE"}, "unknown seat 'N\\nE'"},
         BadInput{"control_byte_in_call", {"decide", "--deal", kDeal, "--dealer", "N", "--auction", "1S 9\x01Z"}, "unknown call '9\\x01Z'"},
