@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int dealer = data[4] % 4 + 1;
     // The legal calls, with the contract, its doubling and the side that bid it.
     int contract = 0, doubled = 0, bidderSide = 0, passes = 0, seat = dealer;
+    int firstToName[3][6] = {};  // by side and strain: who named it first, who declares
     std::string auction;
     size_t made = 0;
     bool over = false;
@@ -61,14 +62,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 contract = call;
                 doubled = 0;
                 bidderSide = SideOf(seat);
+                int& first = firstToName[bidderSide][CallStrain(call)];
+                if (first == 0) first = seat;
             }
         }
         over = contract == 0 ? passes == 4 : passes == 3;
     }
     char dealerText[2] = {SeatLetter(dealer), 0};
-    int status = fuzz::RunCommand({"decide", "--deal", deal, "--dealer", dealerText, "--auction", auction});
+    std::string printed;
+    int status =
+        fuzz::RunCommand({"decide", "--deal", deal, "--dealer", dealerText, "--auction", auction}, &printed);
     // Only a passed-out hand and an auction still open after seven rounds have no decision.
     bool noDecision = (over && contract == 0) || (!over && made == 28);
     if (status != (noDecision ? 2 : 0)) fuzz::Fault();
+    if (noDecision) return 0;
+    // The next seat calls; after the auction the declarer's left-hand opponent leads.
+    std::string expected = over ? std::string(1, SeatLetter(NextPlayer(firstToName[bidderSide][CallStrain(contract)]))) + " plays "
+                                : std::string(1, SeatLetter(seat)) + " calls ";
+    if (printed.compare(0, expected.size(), expected) != 0) fuzz::Fault();
     return 0;
 }

@@ -38,13 +38,14 @@ inline void CheckMessage(const std::string& message) {
 // Runs kestrel-cli with the arguments given; what it prints on its standard output is dropped.
 // Every refusal is one line; a broken invariant (exit status 3) on input the command accepted
 // is a fault.
-inline int RunCommand(const std::vector<std::string>& args) {
+inline int RunCommand(const std::vector<std::string>& args, std::string* printed = nullptr) {
     std::vector<const char*> argv = {"kestrel-cli"};
     for (const std::string& a : args) argv.push_back(a.c_str());
     std::ostringstream out, err;
     std::streambuf* old = std::cout.rdbuf(out.rdbuf());
     int status = cli::RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
     std::cout.rdbuf(old);
+    if (printed) *printed = out.str();
     const std::string prefix = "kestrel-cli: ";
     std::string e = err.str();
     if (status == 0) {
