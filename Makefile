@@ -1,5 +1,5 @@
 # Kestrel: the two commands a player or developer needs are `make run` and `make test`.
-.PHONY: all deps build run test install check-asan bench accept format clean
+.PHONY: all deps build run test install check-asan fuzz bench accept format clean
 
 BUILD := build/default
 PREFIX ?= /usr/local
@@ -32,6 +32,15 @@ check-asan: deps
 	cmake --build --preset asan
 	ctest --preset asan -j2 -E gui
 	build/asan/kestrel-cli selfplay --from 1 --count 300 --check
+	$(MAKE) fuzz
+
+# Builds the fuzz targets of tests/fuzz (clang, libFuzzer, ASan and UBSan) and runs each for
+# FUZZ_SECONDS over its seed corpus.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	scripts/run-fuzz $(FUZZ_SECONDS)
 
 bench: build
 	cmake --preset bench

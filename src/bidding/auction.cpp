@@ -132,20 +132,25 @@ void Bid2Screen(int player) {
     Host& host = GetHost();
     int& cell = G.Calls[player][G.BidRound];
     int c = cell;
-    // 1-2. An illegal code ends the auction as if all had passed.
+    // 1. A host replaying a record supplies the recorded call; it goes in before anything
+    //    judges the engine's own choice. (A saved game's call for the user goes in at his
+    //    turn, below.)
+    bool recorded = host.SubstituteCall(player, c);
+    // 2. An illegal code ends the auction as if all had passed.
     if (EndsOnIllegalCode(c)) return;
     // 3. No decision is a Pass.
     if (c < 0) c = Pass;
     int lho = NextPlayer(player), rho = PlayerAt(player, -1);
     // 4. A penalty double of the opponents' contract at the three level or higher, but not
     //    while an ace-asking sequence of theirs is under way.
-    if (c == Pass && CallLevel(G.Contract) >= 3 && G.DoubleState == 0 &&
+    //    A recorded call stands as recorded.
+    if (!recorded && c == Pass && CallLevel(G.Contract) >= 3 && G.DoubleState == 0 &&
         (LastCall(lho) == G.Contract || LastCall(rho) == G.Contract) &&
         !(G.AceAsker == lho && LastCall(rho) != Pass) &&
         !(G.AceAsker == rho && (LastCall(rho) == 54 || LastCall(rho) == 55)))
         c = PenaltyDoubleCall(player, c);
     // 5. The part score may already make game.
-    if (!G.Options.DontScoreHand) {
+    if (!recorded && !G.Options.DontScoreHand) {
         int partner = PartnerOf(player);
         if (G.SeatInfo[player].Points +
                 (G.SeatInfo[partner].ShownMaxPoints - G.SeatInfo[partner].ShownMinPoints) / 2 <
@@ -154,9 +159,6 @@ void Bid2Screen(int player) {
     }
     // 6. The engine's decision.
     G.LastDecidedCall = c;
-    cell = c;
-    bool recorded = host.SubstituteCall(player, c);
-    if (recorded && EndsOnIllegalCode(c)) return;
     cell = c;
     bool human = G.HumanSeat != 0 && player == G.HumanSeat;
     // 7. The user makes his own call in the bidding box; it is described at once, a role it
@@ -244,10 +246,12 @@ void Bid2Screen(int player) {
     } else {
         G.PassCount = 0;
     }
-    // 14. The round ends with the dealer's right-hand opponent.
+    // 14. The round ends with the dealer's right-hand opponent. The record holds seven rounds:
+    //     an auction still open after the seventh ends there unplayed, but a contract that the
+    //     seventh round's passes settled stands.
     if (NextPlayer(player) == G.Dealer) {
         G.BidRound += 1;
-        if (G.BidRound > 7) G.PassCount = 4;
+        if (G.BidRound > 7 && !(G.PassCount == 3 && G.Contract != 0)) G.PassCount = 4;
     }
     // 15. The next seat.
     G.CurrentSeat = NextPlayer(player);

@@ -11,14 +11,19 @@ namespace kestrel::cli {
 using Action = std::function<int()>;
 
 // The options of the table every playing command shares: aggressiveness per seat, majors per
-// side and (where it applies) the vulnerability.
+// side and (where it applies) the position of the rubber: the vulnerability, or the games won,
+// and the points below the line.
 struct TableOptions {
-    std::string aggressiveness, majors, vulnerable = "None";
+    std::string aggressiveness, majors, vulnerable;
+    int nsGames = 0, ewGames = 0, nsBelow = 0, ewBelow = 0;
     // A player's settings file: his aggressiveness, majors, one-level mode, best or worst
     // hands (the options given on the command line win).
     std::string settings;
 };
-void AddTableOptions(CLI::App* cmd, TableOptions& o, bool majors, bool vulnerable);
+void AddTableOptions(CLI::App* cmd, TableOptions& o, bool majors, bool position);
+// A number option read by ReadNumber.
+CLI::Option* AddNumberOption(CLI::App* cmd, const std::string& name, int& target, int min, int max,
+                             const std::string& help);
 // Starts from a fresh state with the options applied.
 void ApplyTableOptions(const TableOptions& o);
 class RecordingHost;

@@ -8,6 +8,7 @@
 #include "core/pbn.h"
 #include "core/state.h"
 #include "core/text.h"
+#include "scoring/rubber.h"
 
 namespace kestrel::cli {
 
@@ -17,12 +18,16 @@ namespace {
 struct DecisionReached {};
 
 // Replays the given calls and cards in place of the engine's, then stops at the next decision.
+// A recorded call goes in before anything judges the engine's own choice, so a legal record is
+// replayed as recorded.
 class DecideHost : public RecordingHost {
 public:
     std::vector<int> scriptCalls, scriptCards;
     size_t nextCall = 0, nextCard = 0;
     int seat = 0, decision = 0;
-    bool isCall = false, capturing = false;
+    // The decision is captured when the engine has made it, and taken once the call is shown;
+    // a call the auction cannot record ends it, with a Pass in its place, and is never shown.
+    bool isCall = false, capturing = false, shown = false;
     std::string why;
 
     bool SubstituteCall(int player, int& call) override {
@@ -36,7 +41,7 @@ public:
         }
         if (!scriptCards.empty())
             throw CliError{"the auction is not over before the first card"};
-        Capture(player, call, true);
+        Capture(player, Pass, true);
         return false;
     }
 
@@ -56,6 +61,7 @@ public:
             return true;
         }
         Capture(player, card, false);
+        shown = true;
         throw DecisionReached{};
     }
 
@@ -63,6 +69,8 @@ public:
         RecordingHost::OnCallShown(player, call);
         if (capturing) {
             decision = call;  // after a Double over a double has become a Redouble
+            why = G.WhyText;  // with the reasons the auction added to the engine's
+            shown = true;
             throw DecisionReached{};
         }
     }
@@ -76,6 +84,22 @@ private:
         capturing = true;
     }
 };
+
+// Why the hand ended before the decision asked for.
+std::string NoDecision(const DecideHost& host) {
+    if (host.nextCall < host.scriptCalls.size())
+        return "the auction ended before call " + std::to_string(host.nextCall + 1);
+    if (G.PassCount == 4 && G.BidRound > 7 && G.Declarer == 0)
+        return "the auction is still open after seven rounds, the most the program records: the "
+               "hand is not played";
+    if (host.nextCard < host.scriptCards.size()) {
+        std::string which = "card " + std::to_string(host.nextCard + 1) + " (" +
+                            CardCode(host.scriptCards[host.nextCard]) + ")";
+        if (G.Declarer == 0) return "the auction was passed out: there is no play for " + which;
+        return which + " comes after the last trick";
+    }
+    return "the hand is over: there is no decision to make";
+}
 
 }  // namespace
 
@@ -95,12 +119,17 @@ void AddDecideCommand(CLI::App& app, Action& action) {
     AddTableOptions(cmd, o->table, true, true);
     action = [o]() {
         ApplyTableOptions(o->table);
+        std::string vulnerable = VulnerabilityName(IsVulnerable(1), IsVulnerable(2));
+        int partScore[3] = {0, G.PartScore[1], G.PartScore[2]};
         DecideHost host;
         int owner[53];
         ParseResult r = ParseDeal(o->deal, owner);
         if (!r.ok) throw CliError{r.error};
         r = ParseCalls(o->auction, host.scriptCalls);
         if (!r.ok) throw CliError{r.error};
+        if (host.scriptCalls.size() > 28)
+            throw CliError{"the auction has " + std::to_string(host.scriptCalls.size()) +
+                           " calls; the program records at most seven rounds (28 calls)"};
         r = ParseCards(o->play, host.scriptCards);
         if (!r.ok) throw CliError{r.error};
         for (int card = 1; card <= 52; ++card) G.CardOwner[card] = owner[card];
@@ -116,20 +145,19 @@ void AddDecideCommand(CLI::App& app, Action& action) {
         } catch (const DecisionReached&) {
             reached = true;
         }
-        if (!reached) {
-            if (host.nextCall < host.scriptCalls.size())
-                throw CliError{"the auction ended before call " + std::to_string(host.nextCall + 1)};
-            throw CliError{"the hand is over: there is no decision to make"};
-        }
+        // The engine's call that the auction could not record ended it: that seat passed.
+        if (!reached && !host.capturing) throw CliError{NoDecision(host)};
         std::string decision = host.isCall ? CallCode(host.decision) : CardCode(host.decision);
-        const CallRecord* shown = host.isCall && !host.calls.empty()
+        const CallRecord* shown = host.isCall && host.shown && !host.calls.empty()
                                       ? &host.calls.back()
                                       : nullptr;
         if (o->json) {
             nlohmann::json j = {{"seat", std::string(1, SeatLetter(host.seat))},
                                 {"kind", host.isCall ? "call" : "card"},
                                 {"decision", decision},
-                                {"why", host.why}};
+                                {"why", host.why},
+                                {"vulnerable", vulnerable},
+                                {"part_score", {partScore[1], partScore[2]}}};
             j["what"] = shown ? shown->what : "";
             j["min"] = shown ? shown->min : 0;
             j["max"] = shown ? shown->max : 0;

@@ -28,7 +28,7 @@ void AddPlayCommand(CLI::App& app, Action& action) {
     };
     auto o = std::make_shared<Options>();
     CLI::App* cmd = app.add_subcommand("play", "The computer plays all four seats of one hand");
-    CLI::Option* hand = cmd->add_option("--hand", o->hand, "Hand number, 1 to 32767");
+    CLI::Option* hand = AddNumberOption(cmd, "--hand", o->hand, 1, 32767, "Hand number, 1 to 32767");
     CLI::Option* deal = cmd->add_option("--deal", o->deal, "The deal to play, as N:AKQ2.J54.T98.765 ...");
     hand->excludes(deal);
     cmd->add_option("--dealer", o->dealer, "Dealer: S, W, N or E (default: by hand number)");
@@ -56,7 +56,7 @@ void AddPlayCommand(CLI::App& app, Action& action) {
         if (o->json)
             std::cout << HandJson(host).dump(2) << "\n";
         else if (o->pbn)
-            std::cout << PbnRecord(Today());
+            std::cout << PbnRecord(Today(), DealtVulnerability(host));
         else
             std::cout << HandText(host, o->why);
         return 0;

@@ -1,5 +1,6 @@
 // kestrel-cli rubber: the computer plays hand after hand from a given number until a rubber
 // ends, and prints each hand's result and explanation, then the rubber's totals.
+#include <climits>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -36,7 +37,7 @@ std::string RubberText(int from, int maxHands, bool& ended) {
     int sum[3] = {};  // points of all hands of the rubber, by side
     ended = false;
     for (int i = 0; i < maxHands && !ended; ++i) {
-        int hand = (from - 1 + i) % 32767 + 1;
+        int hand = HandNumberAfter(from, i);
         PlayHandNumber(hand, DefaultDealer(hand), host);
         const HandScore& s = host.score;
         out << "Hand # " << hand << ", dealer " << SeatName(G.Dealer) << ": ";
@@ -83,13 +84,15 @@ void AddRubberCommand(CLI::App& app, Action& action) {
         TableOptions table;
     };
     auto o = std::make_shared<Options>();
-    CLI::App* cmd = app.add_subcommand("rubber", "The computer plays hands until a rubber ends");
-    cmd->add_option("--from", o->from, "First hand number, 1 to 32767");
-    cmd->add_option("--max-hands", o->maxHands, "Give up after this many hands");
+    CLI::App* cmd = app.add_subcommand(
+        "rubber",
+        "The computer plays hands until a rubber ends; exit status 1 when it has not ended "
+        "within --max-hands");
+    AddNumberOption(cmd, "--from", o->from, 1, 32767, "First hand number, 1 to 32767");
+    AddNumberOption(cmd, "--max-hands", o->maxHands, 1, INT_MAX,
+                    "Give up after this many hands, with exit status 1 (default 200)");
     AddTableOptions(cmd, o->table, true, false);
     action = [o]() {
-        if (o->from < 1 || o->from > 32767) throw CliError{"--from must be 1 to 32767"};
-        if (o->maxHands < 1) throw CliError{"--max-hands must be at least 1"};
         ApplyTableOptions(o->table);
         bool ended = false;
         std::cout << RubberText(o->from, o->maxHands, ended);

@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "core/errors.h"
+#include "core/text.h"
 
 namespace kestrel::cli {
 
@@ -23,7 +24,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         out << app.help();
         return 0;
     } catch (const CLI::ParseError& e) {
-        err << "kestrel-cli: " << e.what() << "\n";
+        err << "kestrel-cli: " << EscapeForMessage(e.what()) << "\n";
         return 2;
     }
     try {
@@ -37,8 +38,9 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         if (name == "rubber") return rubber();
         return 2;
     } catch (const CliError& e) {
-        err << "kestrel-cli: " << e.message << "\n";
-        return 2;
+        // Messages repeat what was given; escaped, each stays on its one line.
+        err << "kestrel-cli: " << EscapeForMessage(e.message) << "\n";
+        return e.status;
     } catch (const FatalErrorException& e) {
         err << "kestrel-cli: " << e.what() << "\n";
         return 3;

@@ -33,12 +33,6 @@ void ParseContract(const std::string& text, int& contract, int& doubled) {
         throw CliError{"bad contract '" + text + "', expected a bid such as 4S, 3NX or 6HXX"};
 }
 
-int ParseGames(int games, const char* side) {
-    if (games != 0 && games != 1)
-        throw CliError{std::string("--") + side + "-games must be 0 or 1 (a side with 2 has won the rubber)"};
-    return games;
-}
-
 }  // namespace
 
 void AddScoreCommand(CLI::App& app, Action& action) {
@@ -51,20 +45,17 @@ void AddScoreCommand(CLI::App& app, Action& action) {
     CLI::App* cmd = app.add_subcommand("score", "Score one result of a contract");
     cmd->add_option("--contract", o->contract, "The contract, as 4S, 3NX or 6HXX")->required();
     cmd->add_option("--declarer", o->declarer, "Declarer: S, W, N or E")->required();
-    cmd->add_option("--tricks", o->tricks, "Tricks won by the declaring side, 0 to 13")->required();
-    cmd->add_option("--ns-games", o->nsGames, "Games North-South have won in the rubber, 0 or 1");
-    cmd->add_option("--ew-games", o->ewGames, "Games East-West have won in the rubber, 0 or 1");
+    AddNumberOption(cmd, "--tricks", o->tricks, 0, 13, "Tricks won by the declaring side, 0 to 13")
+        ->required();
+    AddNumberOption(cmd, "--ns-games", o->nsGames, 0, 1, "Games North-South have won in the rubber, 0 or 1");
+    AddNumberOption(cmd, "--ew-games", o->ewGames, 0, 1, "Games East-West have won in the rubber, 0 or 1");
     cmd->add_flag("--json", o->json, "Print one JSON object");
     action = [o]() {
         ResetAllState();
         int contract = 0, doubled = 0;
         ParseContract(o->contract, contract, doubled);
         int declarer = ParseSeat(o->declarer);
-        if (o->tricks < 0 || o->tricks > 13) throw CliError{"--tricks must be 0 to 13"};
-        int ns = ParseGames(o->nsGames, "ns"), ew = ParseGames(o->ewGames, "ew");
-        // The games already won: North-South's first, East-West's in the next row.
-        if (ns) G.GameScore[1][1] = 100;
-        if (ew) G.GameScore[ns ? 2 : 1][2] = 100;
+        SetRubberPosition(o->nsGames, o->ewGames, 0, 0);
         // The contract and the tricks, as the end of the play leaves them.
         G.Contract = contract;
         G.DoubleState = doubled;

@@ -1,4 +1,7 @@
+#include <cerrno>
 #include <chrono>
+#include <climits>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -283,19 +286,26 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
     };
     auto o = std::make_shared<Options>();
     CLI::App* cmd = app.add_subcommand("selfplay", "The computer plays many hands in a row");
-    cmd->add_option("--from", o->from, "First hand number");
-    cmd->add_option("--count", o->count, "Number of hands");
+    AddNumberOption(cmd, "--from", o->from, 1, 32767, "First hand number, 1 to 32767");
+    AddNumberOption(cmd, "--count", o->count, 0, INT_MAX, "Number of hands (after 32767 comes 1)");
     cmd->add_flag("--check", o->check, "Verify the invariants after every hand");
     cmd->add_flag("--signature", o->signature, "Print one hash of every call and card chosen");
     cmd->add_option("--pbn", o->pbn, "Write every hand's game record to this file");
     AddTableOptions(cmd, o->table, true, false);
     action = [o]() {
-        if (o->from < 1 || o->count < 0) throw CliError{"--from must be at least 1 and --count not negative"};
         ApplyTableOptions(o->table);
         std::ofstream pbn;
+        // A record that could not be written fails the command, whatever went wrong: a file
+        // that cannot be opened is bad input (status 2), a write that fails later status 1.
+        auto failedWrite = [&o](int status) {
+            return CliError{"cannot write the game records to " + o->pbn + ": " +
+                                (errno ? std::strerror(errno) : "write error"),
+                            status};
+        };
         if (!o->pbn.empty()) {
+            errno = 0;
             pbn.open(o->pbn);
-            if (!pbn) throw CliError{"cannot write " + o->pbn};
+            if (!pbn) throw failedWrite(2);
         }
         std::string date = Today();
         RecordingHost host;
@@ -306,7 +316,7 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
         int passedOut = 0, rubbers = 0, outOfRounds = 0;
         auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < o->count; ++i) {
-            int hand = (o->from - 1 + i) % 32767 + 1;
+            int hand = HandNumberAfter(o->from, i);
             PlayHandNumber(hand, DefaultDealer(hand), host);
             if (o->check) {
                 std::string error = CheckHand(host);
@@ -328,7 +338,16 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
                 byContract[key]++;
                 if (G.Declarer != 0) byPlan[PlanName(G.Plan.ChosenPlan)]++;
             }
-            if (pbn) pbn << (i ? "\n" : "") << PbnRecord(date);
+            if (pbn.is_open()) {
+                errno = 0;
+                if (!(pbn << (i ? "\n" : "") << PbnRecord(date, DealtVulnerability(host))))
+                    throw failedWrite(1);
+            }
+        }
+        if (pbn.is_open()) {
+            errno = 0;
+            pbn.close();
+            if (!pbn) throw failedWrite(1);
         }
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (o->signature) {

@@ -1,6 +1,7 @@
 #include "cli/session.h"
 
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "core/pick_cards.h"
 #include "core/state.h"
 #include "core/text.h"
+#include "scoring/rubber.h"
 
 namespace kestrel::cli {
 
@@ -88,19 +90,24 @@ std::vector<std::pair<std::string, int>> KeyValues(const std::string& text, cons
         auto eq = item.find('=');
         if (eq == std::string::npos || eq == 0 || eq + 1 >= item.size())
             throw CliError{"bad " + what + " item '" + item + "', expected KEY=VALUE"};
-        try {
-            size_t used = 0;
-            int value = std::stoi(item.substr(eq + 1), &used);
-            if (used != item.size() - eq - 1) throw std::invalid_argument("trailing");
-            out.emplace_back(item.substr(0, eq), value);
-        } catch (const std::exception&) {
+        std::optional<long long> value = ParseDecimal(item.substr(eq + 1));
+        if (!value || *value < INT_MIN || *value > INT_MAX)
             throw CliError{"bad number in " + what + " item '" + item + "'"};
-        }
+        out.emplace_back(item.substr(0, eq), static_cast<int>(*value));
     }
     return out;
 }
 
 }  // namespace
+
+int ReadNumber(const std::string& text, const std::string& name, int min, int max) {
+    std::optional<long long> value = ParseDecimal(text);
+    if (!value) throw CliError{name + " takes a decimal number, not '" + text + "'"};
+    if (*value < min || *value > max)
+        throw CliError{name + " must be " + std::to_string(min) + (max == min + 1 ? " or " : " to ") +
+                       std::to_string(max)};
+    return static_cast<int>(*value);
+}
 
 int ParseSeat(const std::string& text) {
     int seat = text.size() == 1 ? SeatFromLetter(text[0]) : 0;
@@ -125,16 +132,25 @@ void ApplyMajors(const std::string& text) {
     }
 }
 
-void ApplyVulnerability(const std::string& text) {
-    bool ns = text == "NS" || text == "All", ew = text == "EW" || text == "All";
-    if (!ns && !ew && text != "None")
-        throw CliError{"unknown vulnerability '" + text + "', expected None, NS, EW or All"};
+void SetRubberPosition(int nsGames, int ewGames, int nsBelow, int ewBelow) {
     for (auto& row : G.GameScore)
         for (int& v : row) v = 0;
     // A game won makes a side vulnerable: North-South's in the first row, East-West's in the
-    // first, or in the second when North-South won the first.
-    if (ns) G.GameScore[1][1] = 100;
-    if (ew) G.GameScore[ns ? 2 : 1][2] = 100;
+    // first, or in the second when North-South won the first. The points below the line go in
+    // the row of the game being played and are the part scores the bidding reads.
+    if (nsGames) G.GameScore[1][1] = 100;
+    if (ewGames) G.GameScore[nsGames ? 2 : 1][2] = 100;
+    int row = 1 + nsGames + ewGames;
+    G.GameScore[row][1] = G.PartScore[1] = nsBelow;
+    G.GameScore[row][2] = G.PartScore[2] = ewBelow;
+}
+
+std::string DealtVulnerability(const RecordingHost& host) {
+    return VulnerabilityName(host.score.vulnerable[1], host.score.vulnerable[2]);
+}
+
+int HandNumberAfter(int first, int hands) {
+    return static_cast<int>((first - 1 + static_cast<long long>(hands)) % 32767 + 1);
 }
 
 int DefaultDealer(int hand) { return (hand - 1) % 4 + 1; }
@@ -150,6 +166,7 @@ void PlayRecordedHand(RecordingHost& host) {
     host.cards.clear();
     host.score = HandScore{};
     host.score.before = TakeScore();
+    for (int side = 1; side <= 2; ++side) host.score.vulnerable[side] = IsVulnerable(side);
     MenuDeal_Click();
     host.scoreText = G.Contract != 0 && !G.Options.DontScoreHand ? G.WhyText : "";
 }

@@ -12,10 +12,16 @@
 
 namespace kestrel::cli {
 
-// Bad input on the command line: reported in one line, exit status 2.
+// A command that cannot go on: reported in one line with the exit status given (2 for bad
+// input on the command line).
 struct CliError {
     std::string message;
+    int status = 2;
 };
+
+// Reads a number given on the command line: decimal digits only, from min to max. Throws
+// CliError naming the option and what is wrong.
+int ReadNumber(const std::string& text, const std::string& name, int min, int max);
 
 struct CallRecord {
     int seat = 0, call = 0, min = 0, max = 0;
@@ -41,6 +47,7 @@ ScoreRecord TakeScore();
 // What the scorer showed for the hand just played.
 struct HandScore {
     ScoreRecord before;     // when the hand began
+    bool vulnerable[3] = {};  // by side, when the hand began
     bool shown = false;     // the result was shown (a contract was played or scored)
     std::string result;     // "You Won", "They Won", "You Set", "They Set"
     ScoreRecord afterHand;  // when the result was shown, before any end of the rubber
@@ -91,8 +98,14 @@ private:
 // Common options.
 void ApplyAggressiveness(const std::string& text);  // "S=2,W=2,N=2,E=2"
 void ApplyMajors(const std::string& text);          // "NS=4,EW=5"
-void ApplyVulnerability(const std::string& text);   // "None", "NS", "EW", "All"
+// The position of the rubber: the games each side has won (0 or 1) and its points below the
+// line in the game being played (0 to 99).
+void SetRubberPosition(int nsGames, int ewGames, int nsBelow, int ewBelow);
+// The vulnerability when the hand just played was dealt, as the game record names it.
+std::string DealtVulnerability(const RecordingHost& host);
 
+// The hand number the given number of hands after the first: after 32767 comes 1.
+int HandNumberAfter(int first, int hands);
 // The dealer of a hand number when none is given: South for hand 1, then clockwise.
 int DefaultDealer(int hand);
 int ParseSeat(const std::string& text);

@@ -125,6 +125,7 @@ public:
     virtual bool ContinuesToNextDeal() { return true; }
 
     // A decision is about to take effect: the host may substitute a recorded one (returns true).
+    // A recorded call goes in before the engine's own choice is judged and stands as recorded.
     virtual bool SubstituteCall(int seat, int& call) { (void)seat, (void)call; return false; }
     virtual bool SubstituteCard(int seat, int& card) { (void)seat, (void)card; return false; }
 

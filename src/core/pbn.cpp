@@ -6,7 +6,6 @@
 #include "core/cards.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "scoring/rubber.h"
 
 namespace kestrel {
 
@@ -128,25 +127,21 @@ std::string PbnContract() {
     return text;
 }
 
-std::string Vulnerability() {
-    bool ns = IsVulnerable(1), ew = IsVulnerable(2);
-    if (ns && ew) return "All";
-    if (ns) return "NS";
-    if (ew) return "EW";
-    return "None";
-}
-
 std::string SeatTag(int seat) { return std::string(1, SeatLetter(seat)); }
 
 }  // namespace
 
-std::string PbnRecord(const std::string& date) {
+std::string VulnerabilityName(bool ns, bool ew) {
+    return ns && ew ? "All" : ns ? "NS" : ew ? "EW" : "None";
+}
+
+std::string PbnRecord(const std::string& date, const std::string& vulnerable) {
     bool played = G.Contract != 0 && G.Declarer != 0;
     std::ostringstream out;
     out << Tag("Event", "Kestrel rubber bridge") << Tag("Site", "") << Tag("Date", date)
         << Tag("Board", std::to_string(G.HandNumber)) << Tag("West", "Kestrel")
         << Tag("North", "Kestrel") << Tag("East", "Kestrel") << Tag("South", "Kestrel")
-        << Tag("Dealer", SeatTag(G.Dealer)) << Tag("Vulnerable", Vulnerability())
+        << Tag("Dealer", SeatTag(G.Dealer)) << Tag("Vulnerable", vulnerable)
         << Tag("Deal", FormatDeal(G.Dealer)) << Tag("Scoring", "Rubber")
         << Tag("Declarer", played ? SeatTag(G.Declarer) : "") << Tag("Contract", PbnContract())
         << Tag("Result", played ? std::to_string(G.TricksWon[SideOf(G.Declarer)]) : "");

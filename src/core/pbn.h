@@ -26,8 +26,12 @@ ParseResult ParseCards(const std::string& text, std::vector<int>& cards);
 // Splits on blanks, commas and line ends.
 std::vector<std::string> SplitWords(const std::string& text);
 
+// "None", "NS", "EW" or "All" from each side's vulnerability.
+std::string VulnerabilityName(bool ns, bool ew);
+
 // A whole game record of the hand just finished, from the state: the mandatory tags, the
-// auction and the play.
-std::string PbnRecord(const std::string& date);
+// auction and the play. The vulnerability is the one in force when the hand was dealt, which
+// the score of the hand may since have changed.
+std::string PbnRecord(const std::string& date, const std::string& vulnerable);
 
 }  // namespace kestrel

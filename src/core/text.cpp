@@ -86,6 +86,79 @@ int ParseCallCode(const std::string& text) {
     return MakeBid(level, strain);
 }
 
+std::optional<long long> ParseDecimal(const std::string& text) {
+    // Beyond this the digits no longer matter: the value is outside every range already.
+    constexpr long long kCeiling = 1'000'000'000'000'000LL;
+    size_t i = text.size() > 1 && text[0] == '-' ? 1 : 0;
+    if (i == text.size()) return std::nullopt;
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        if (value < kCeiling) value = value * 10 + (text[i] - '0');
+    }
+    return text[0] == '-' ? -value : value;
+}
+
+namespace {
+
+// The length of the valid, printable UTF-8 sequence starting at text[i], or 0 when there is
+// none.
+size_t Utf8Length(const std::string& text, size_t i) {
+    auto byte = [&text](size_t k) { return static_cast<unsigned char>(text[k]); };
+    unsigned char lead = byte(i);
+    size_t n = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+             : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (n == 0 || i + n > text.size()) return 0;
+    for (size_t k = 1; k < n; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    // No overlong forms, no surrogates, nothing beyond U+10FFFF.
+    unsigned char second = byte(i + 1);
+    if (lead == 0xE0 && second < 0xA0) return 0;
+    if (lead == 0xED && second > 0x9F) return 0;
+    if (lead == 0xF0 && second < 0x90) return 0;
+    if (lead == 0xF4 && second > 0x8F) return 0;
+    // The control characters U+0080 to U+009F and the line and paragraph separators break a
+    // line as well: they are escaped byte by byte.
+    if (lead == 0xC2 && second < 0xA0) return 0;
+    if (lead == 0xE2 && second == 0x80 && (byte(i + 2) == 0xA8 || byte(i + 2) == 0xA9)) return 0;
+    return n;
+}
+
+}  // namespace
+
+std::string EscapeForMessage(const std::string& text) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            size_t n = Utf8Length(text, i);
+            if (n > 0) {
+                out.append(text, i, n);
+                i += n;
+                continue;
+            }
+        }
+        ++i;
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c >= 0x7F) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 char SeatLetter(int seat) {
     static const char letters[] = "?SWNE";
     return seat >= 1 && seat <= 4 ? letters[seat] : '?';

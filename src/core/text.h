@@ -1,6 +1,7 @@
 // Text forms of numbers, cards, suits and calls.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace kestrel {
@@ -30,6 +31,16 @@ int ParseCardCode(const std::string& text);
 std::string CallCode(int call);
 // -2 when the text is no call.
 int ParseCallCode(const std::string& text);
+
+// A whole number written in decimal digits with an optional leading minus; nothing else (no
+// blanks, no plus, no other base, not empty). A number too long for any range reads as one
+// beyond every range, never as a wrapped value.
+std::optional<long long> ParseDecimal(const std::string& text);
+
+// Text from outside made safe to repeat in a one-line message: line breaks, tabs and other
+// control bytes, backslashes and bytes that are not valid UTF-8 are written as escapes (\n,
+// \t, \\, \xff); valid UTF-8 stays as it is.
+std::string EscapeForMessage(const std::string& text);
 
 // "S", "W", "N", "E".
 char SeatLetter(int seat);

@@ -9,28 +9,11 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "core/state.h"
+#include "cli/cli_run.h"
 #include "test_util.h"
 
 namespace kestrel::test {
 namespace {
-
-struct CliRun {
-    int status = 0;
-    std::string out, err;
-};
-
-// Runs kestrel-cli with the arguments given, catching what it prints.
-CliRun RunKestrel(std::vector<const char*> args) {
-    args.insert(args.begin(), "kestrel-cli");
-    std::ostringstream out, err;
-    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
-    CliRun r;
-    r.status = cli::RunCli(static_cast<int>(args.size()), args.data(), out, err);
-    std::cout.rdbuf(old);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
 
 class CliScoreTest : public EngineTest {
 protected:
@@ -144,7 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"Tricks", {"--contract", "4S", "--declarer", "S", "--tricks", "14"}, "--tricks must be 0 to 13"},
         BadInput{"Games", {"--contract", "4S", "--declarer", "S", "--tricks", "7", "--ns-games", "2"},
                  "--ns-games must be 0 or 1"},
-        BadInput{"Missing", {"--contract", "4S", "--declarer", "S"}, "--tricks"}),
+        BadInput{"Missing", {"--contract", "4S", "--declarer", "S"}, "--tricks"},
+        BadInput{"EmptyTricks", {"--contract", "4S", "--declarer", "S", "--tricks", ""},
+                 "--tricks takes a decimal number, not ''"},
+        BadInput{"HexTricks", {"--contract", "4S", "--declarer", "S", "--tricks", "0x7"},
+                 "--tricks takes a decimal number, not '0x7'"},
+        BadInput{"EmptyGames", {"--contract", "4S", "--declarer", "S", "--tricks", "7", "--ew-games", ""},
+                 "--ew-games takes a decimal number, not ''"}),
     [](const ::testing::TestParamInfo<BadInput>& p) { return std::string(p.param.name); });
 
 // The rubber from hand 1: every point of the totals comes from a hand printed or the bonus.

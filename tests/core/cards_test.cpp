@@ -34,6 +34,32 @@ TEST(Cards, RankSuitAndDrawingCodes) {
     EXPECT_EQ(CardDrawingCode(51), 51); // King of Spades
 }
 
+// Numbers from outside are decimal digits, with a minus at most; too long a number reads as
+// one beyond every range, never wrapped.
+TEST(Text, DecimalNumbersOnly) {
+    EXPECT_EQ(ParseDecimal("010"), 10);
+    EXPECT_EQ(ParseDecimal("0"), 0);
+    EXPECT_EQ(ParseDecimal("-2147483648"), -2147483648LL);
+    EXPECT_GT(*ParseDecimal("99999999999999999999999"), 2147483647LL);
+    EXPECT_LT(*ParseDecimal("-99999999999999999999999"), -2147483648LL);
+    for (const char* bad : {"", "-", "0x10", "+5", " 5", "5 ", "1e3", "٣", "--5", "5-"})
+        EXPECT_FALSE(ParseDecimal(bad).has_value()) << bad;
+}
+
+// Text repeated in a message stays one line of printable text; valid UTF-8 is kept.
+TEST(Text, EscapeForMessage) {
+    EXPECT_EQ(EscapeForMessage("plain 'text'"), "plain 'text'");
+    EXPECT_EQ(EscapeForMessage("a\nb\rc\td\\e"), "a\\nb\\rc\\td\\\\e");
+    EXPECT_EQ(EscapeForMessage(std::string("nul\0bell\x07" "del\x7f", 13)), "nul\\x00bell\\x07del\\x7f");
+    EXPECT_EQ(EscapeForMessage("\xc3\x89t\xc3\xa9 \xe2\x82\xac \xf0\x9f\x82\xa1"), "\xc3\x89t\xc3\xa9 \xe2\x82\xac \xf0\x9f\x82\xa1");
+    // Broken sequences, overlong forms, surrogates, C1 controls and line separators.
+    EXPECT_EQ(EscapeForMessage("\xff\xc3"), "\\xff\\xc3");
+    EXPECT_EQ(EscapeForMessage("\xc0\xaf"), "\\xc0\\xaf");
+    EXPECT_EQ(EscapeForMessage("\xed\xa0\x80"), "\\xed\\xa0\\x80");
+    EXPECT_EQ(EscapeForMessage("\xc2\x85"), "\\xc2\\x85");
+    EXPECT_EQ(EscapeForMessage("\xe2\x80\xa8"), "\\xe2\\x80\\xa8");
+}
+
 TEST(Text, NumbersAndCardNames) {
     EXPECT_EQ(Str(16), " 16");
     EXPECT_EQ(Str(0), " 0");

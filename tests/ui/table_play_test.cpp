@@ -247,6 +247,14 @@ class TablePlayTest : public QObject {
                 if (disturbance == "window resized") {
                     w->resize(w->width() + 120, w->height() - 40);
                 } else if (disturbance == "Pick Cards") {
+                    // The dialog opens over the table; the player cancels it.
+                    QTimer::singleShot(0, [] {
+                        QWidget* dialog = QApplication::activeModalWidget();
+                        QVERIFY(dialog && dialog->objectName() == "FormPickCards");
+                        auto* cancel = dialog->findChild<QPushButton*>("CommandCancel");
+                        QVERIFY(cancel);
+                        QTest::mouseClick(cancel, Qt::LeftButton);
+                    });
                     Item("MenuPickCards")->trigger();
                 } else if (disturbance == "Why on") {
                     Item("MenuWhy")->trigger();
