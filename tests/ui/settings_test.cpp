@@ -1,6 +1,8 @@
 // The settings file, the saved game and the settings dialogs, through the real windows.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -140,6 +142,24 @@ private slots:
         QVERIFY(!Item("MenuDecideatTime")->isChecked());
         QCOMPARE(G.PartScore[2], 70);
         QCOMPARE(Item("MenuShowWonLostRubbers")->text(), QString("WE  2\\THEY  0"));
+    }
+
+    void colourChangeIsWrittenAtOnce() {
+        Open();
+        QCOMPARE(Lines()[3].section(',', 4), QString("16711680"));
+        bool ran = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            ran = true;
+            d->setCurrentColor(QColor(10, 20, 30));
+            d->accept();
+        });
+        Item("MenuSetBackgroundColor")->trigger();
+        QVERIFY(ran);
+        // In the file before the program closes: red 10, green 20, blue 30 as one number.
+        QCOMPARE(Lines()[3].section(',', 4), QString::number(10 + 20 * 256 + 30 * 65536));
+        QCOMPARE(Lines().size(), 18);
     }
 
     void damagedFileIsKeptAsideAndTold() {
