@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,22 +145,39 @@ private slots:
         QCOMPARE(Item("MenuShowWonLostRubbers")->text(), QString("WE  2\\THEY  0"));
     }
 
-    void colourChangeIsWrittenAtOnce() {
-        Open();
-        QCOMPARE(Lines()[3].section(',', 4), QString("16711680"));
+    // Chooses a new background colour through the colour dialog of the menu item.
+    void ChooseColour(const QColor& colour) {
         bool ran = false;
         QTimer::singleShot(0, this, [&] {
             auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
             QVERIFY(d);
             ran = true;
-            d->setCurrentColor(QColor(10, 20, 30));
+            d->setCurrentColor(colour);
             d->accept();
         });
         Item("MenuSetBackgroundColor")->trigger();
         QVERIFY(ran);
+    }
+
+    void colourChangeIsWrittenAtOnce() {
+        Open();
+        QCOMPARE(Lines()[3].section(',', 4), QString("16711680"));
+        ChooseColour(QColor(10, 20, 30));
         // In the file before the program closes: red 10, green 20, blue 30 as one number.
         QCOMPARE(Lines()[3].section(',', 4), QString::number(10 + 20 * 256 + 30 * 65536));
         QCOMPARE(Lines().size(), 18);
+    }
+
+    void failedWritesAreToldOnce() {
+        Open();
+        // The file's place taken by a folder: nothing can be renamed over it.
+        QVERIFY(QFile::remove(File()));
+        QVERIFY(QDir().mkpath(File() + "/taken"));
+        ChooseColour(QColor(10, 20, 30));
+        ChooseColour(QColor(40, 50, 60));
+        QCOMPARE(questions.filter("could not be saved").size(), 1);
+        QVERIFY(QFileInfo(File()).isDir());
+        QDir(File()).removeRecursively();
     }
 
     void damagedFileIsKeptAsideAndTold() {
