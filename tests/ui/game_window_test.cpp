@@ -24,6 +24,7 @@
 #include "ui/form_why.h"
 #include <QRadioButton>
 #include "ui/main_window.h"
+#include "table_helpers.h"
 #include "ui/qt_host.h"
 #include "ui/twips.h"
 
@@ -117,11 +118,7 @@ class GameWindowTest : public QObject {
 
     // The user's call through the box: the engine's own call when its button is enabled.
     void MakeCall() {
-        int call = G.Calls[G.CurrentSeat][G.BidRound];
-        int index = call == Redouble ? Double : call;
-        QPushButton* b = (index >= 0 && index < 58) ? w->BidTable().Button(index) : nullptr;
-        if (!b || !b->isEnabled()) b = w->BidTable().Button(0);
-        QTest::mouseClick(b, Qt::LeftButton);
+        ClickProposedCall(*w);
     }
 
     void PressContinue() {

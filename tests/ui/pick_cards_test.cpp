@@ -18,6 +18,7 @@
 #include "ui/form_pick_cards.h"
 #include "ui/form_the_hands.h"
 #include "ui/main_window.h"
+#include "table_helpers.h"
 #include "ui/qt_host.h"
 
 using namespace kestrel;
@@ -93,11 +94,7 @@ class PickCardsTest : public QObject {
     }
 
     void MakeCall() {
-        int call = G.Calls[G.CurrentSeat][G.BidRound];
-        int index = call == Redouble ? Double : call;
-        QPushButton* b = (index >= 0 && index < 58) ? w->BidTable().Button(index) : nullptr;
-        if (!b || !b->isEnabled()) b = w->BidTable().Button(0);
-        QTest::mouseClick(b, Qt::LeftButton);
+        ClickProposedCall(*w);
     }
 
 private slots:

@@ -22,6 +22,7 @@
 #include "ui/form_the_hands.h"
 #include "ui/form_why.h"
 #include "ui/main_window.h"
+#include "table_helpers.h"
 #include "ui/qt_host.h"
 #include "ui/twips.h"
 
@@ -91,11 +92,7 @@ class ToolWindowsTest : public QObject {
         }
         if (!G.AwaitingUser) return;
         if (G.Dealing && !G.PlayInProgress) {
-            int call = G.Calls[G.CurrentSeat][G.BidRound];
-            int index = call == Redouble ? Double : call;
-            QPushButton* b = (index >= 0 && index < 58) ? w->BidTable().Button(index) : nullptr;
-            if (!b || !b->isEnabled()) b = w->BidTable().Button(0);
-            QTest::mouseClick(b, Qt::LeftButton);
+            ClickProposedCall(*w);
             return;
         }
         QTest::keyClick(&w->Hands(), Qt::Key_Return);
