@@ -185,6 +185,11 @@ std::string OpenerRebid(const Wording& w, int x, int c) {
     bool partnershipSuit = s > 0 && (s == o || s == partnerSuit);
     bool newSuit = IsSuitStrain(s) && !partnershipSuit;
 
+    // A penalty double counts quick tricks and shows no new points.
+    if (c == Double)
+        return "Doubling on the second bid as an opener is a penalty double. It counts quick tricks, not points, "
+               "and the points stay at" +
+               Str(me.ShownMinPoints) + " minimum and" + Str(me.ShownMaxPoints) + " maximum. ";
     // After a No Trump opening the range is already exact.
     if (o == NoTrump) return "";
     // A two-level or higher opening told everything.
@@ -449,6 +454,11 @@ std::string ResponderSecond(const Wording& w, int x, int c) {
     int fr = G.Calls[x][frRound];
     bool jump = IsJumpBid(x, G.BidRound);
     std::string t = "This is the second bid of the responder. ";
+    // A penalty double counts quick tricks and shows no new points.
+    if (c == Double)
+        return t + "Doubling as the responder on the second round is a penalty double. It counts quick tricks, "
+                   "not points, and means no change in points. This hand still has " +
+               MinMax();
     // After a No Trump opening the first answer said it all.
     if (oS == NoTrump) return t + w.Subject + "said everything there is to say by bidding Stayman. ";
     // A first-round raise: bidding on is like showing a new suit.
@@ -691,6 +701,11 @@ std::string AdvancerSection(const Wording& w, int x, int c) {
     std::string t = w.Subject + w.verb +
                     (takeout ? "a responder to a takeout doubler. " : "a responder to an overcaller. ");
     if (round <= 1) {
+        // A penalty double counts quick tricks and shows no new points.
+        if (c == Double)
+            return t + "On the first round, doubling is a penalty double. It counts quick tricks, not points, and "
+                       "means " +
+                   MinMax();
         if (cue) {
             // Over partner's cue-bid.
             if (s == NoTrump) {

@@ -122,6 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
         MeaningCase{"ResponderPenaltyDouble", North, "1H 3C X", South, 0, 18,
                     "South is the responder. Doubling on the first round as the responder is a penalty double. It "
                     "counts quick tricks, not points, and means  0 minimum and  18 maximum points. "},
+        // Penalty doubles show no new points in any role.
+        MeaningCase{"OpenerPenaltyDouble", North, "1H 2C P P X", North, 13, 24,
+                    "North is  the opener. \nDoubling on the second bid as an opener is a penalty double. It "
+                    "counts quick tricks, not points, and the points stay at 13 minimum and 24 maximum. "},
+        MeaningCase{"ResponderSecondPenaltyDouble", North, "1H P 2H 3C P P X", South, 6, 10,
+                    "South is the responder. This is the second bid of the responder. Doubling as the responder "
+                    "on the second round is a penalty double. It counts quick tricks, not points, and means no "
+                    "change in points. This hand still has  6 minimum and  10 maximum points. "},
+        MeaningCase{"AdvancerPenaltyDouble", North, "1H 2C 3H X", West, 0, 0,
+                    "West is a responder to an overcaller. On the first round, doubling is a penalty double. It "
+                    "counts quick tricks, not points, and means  0 minimum and  0 maximum points. "},
         MeaningCase{"GameAfterRoundOne", North, "1H P 1S P 2H P 4S", South, 13, 18,
                     "Biding No Trump or a major to game, unless it is the first round, means we have  26 "
                     "points minus south`s partner`s minimum points of  13 for the minimum point count. "},
