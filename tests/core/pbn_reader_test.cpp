@@ -106,7 +106,7 @@ TEST_F(PbnReaderTest, BrokenBoardsAreNamedAndTheOthersLoad) {
 TEST_F(PbnReaderTest, OtherFilesGiveNoBoards) {
     for (std::string text : {std::string(""), std::string("\xEF\xBB\xBF"), std::string("[Deal"),
                              std::string("[Deal \"N:"), std::string("{ never closed [Deal \"x\"]"),
-                             std::string("PNG\x00\x01\x02 binary", 18), std::string("[Board \"1\"] [Deal \"\"]")}) {
+                             std::string("PNG\x00\x01\x02 binary", 13), std::string("[Board \"1\"] [Deal \"\"]")}) {
         PbnFile f = ReadPbn(text);
         EXPECT_TRUE(f.boards.empty()) << text;
     }
