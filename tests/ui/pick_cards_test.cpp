@@ -102,11 +102,7 @@ private slots:
         ResetAllState();
         G.PauseAfterBid = G.PauseAfterAllBids = G.PauseAfterCard = G.PauseAfterTrick = 0;
         G.OneLevelMode = 2;
-        w = new MDIKSTR;
-        w->resize(900, 760);
-        w->show();
-        w->Load();
-        w->Host().askHook = [](const std::string&, Buttons) { return Answer::Ok; };
+        w = OpenTestWindow(QSize(900, 760));
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
 

@@ -1,4 +1,5 @@
-// What the window tests share: the user's call made through the bidding box.
+// What the window tests share: opening the game window, and the user's call made through the
+// bidding box.
 #pragma once
 
 #include <QPushButton>
@@ -8,8 +9,20 @@
 #include "core/state.h"
 #include "ui/form_bid_table.h"
 #include "ui/main_window.h"
+#include "ui/qt_host.h"
 
 namespace kestrel::ui {
+
+// A game window as the program opens it, at `size` unless KESTREL_TEST_WINDOW asks for the size
+// a new window has (the second run of the window tests); every question is answered OK.
+inline MDIKSTR* OpenTestWindow(QSize size) {
+    auto* w = new MDIKSTR;
+    if (qgetenv("KESTREL_TEST_WINDOW") != "default") w->resize(size);
+    w->show();
+    w->Load();
+    w->Host().askHook = [](const std::string&, Buttons) { return Answer::Ok; };
+    return w;
+}
 
 // Clicks the engine's own call for the seat to act when its button is enabled, else PASS.
 inline void ClickProposedCall(MDIKSTR& w) {

@@ -131,13 +131,7 @@ private slots:
         G.ReplayHand = -1;
         G.KeepDealer = -1;
         G.Dealer = 4;
-        w = new MDIKSTR;
-        // The window at the size a new window has when KESTREL_TEST_WINDOW is "default" (a
-        // second run of these tests), else at the size the tests were written for.
-        if (qgetenv("KESTREL_TEST_WINDOW") != "default") w->resize(1000, 760);
-        w->show();
-        w->Load();
-        w->Host().askHook = [](const std::string&, Buttons) { return Answer::Ok; };
+        w = OpenTestWindow(QSize(1000, 760));
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
 
