@@ -483,9 +483,11 @@ void PlayCard(int player, int card) {
     if (UserPlaysSeat(player) && !G.AwaitingUser) {
         G.AwaitingUser = -1;
         G.HumanCard = card;
-        // A replayed saved game plays the user's recorded card for him.
+        // A replayed saved game plays the user's recorded opening lead for him, and offers his
+        // later recorded cards as the proposal.
         if (ApplySavedGameCard(player, G.HumanCard)) G.AwaitingUser = 0;
-        if (G.AwaitingUser) host.Table().SetPointer(player, G.Options.ShowCompPlay ? card : 0);
+        if (G.AwaitingUser)
+            host.Table().SetPointer(player, G.Options.ShowCompPlay ? G.HumanCard : 0);
         if (G.Options.WhyAlwaysUp) {
             if (G.WhyText.size() < 12)
                 G.WhyText +=
@@ -505,6 +507,7 @@ void PlayCard(int player, int card) {
         if (G.PlayInterrupt != 0) return;
         SignalOfPlayedCard(player, card, G.HumanCard);
         card = G.HumanCard;
+        SavedGameCardPlayed(player, card);
     }
     // 3. Nothing after the last trick.
     if (G.TricksPlayed == 13) return;

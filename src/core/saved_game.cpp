@@ -276,7 +276,22 @@ bool ApplySavedGameCard(int player, int& card) {
                          CountInSuit(player, G.SuitLed) == 0;
     if (!Holds(player, recorded) || !follows) Discard();
     card = recorded;
-    return true;
+    // Once the dummy is down the user plays his cards himself, the recorded card being his
+    // proposal; only an opening lead of his is entered for him.
+    return !G.DummyExposed;
+}
+
+void SavedGameCardPlayed(int player, int card) {
+    SavedGameReplay& replay = Replay();
+    if (!replay.running || !replay.record.inPlay) return;
+    const SavedGameRecord& r = replay.record;
+    const int t = G.TricksPlayed + 1;
+    if (t > 13) return;
+    int recorded = 0;
+    if (player == South) recorded = r.south[t];
+    if (player == North && r.hasNorth) recorded = r.north[t];
+    // Another card than the recorded one: the rest of the record no longer fits the hand.
+    if (recorded != 0 && recorded != card) EndSavedGameReplay();
 }
 
 }  // namespace kestrel

@@ -53,8 +53,12 @@ void EndSavedGameReplay();
 // At the user's turn in the auction: the recorded call, entered without asking him (true).
 // The first unrecorded call ends the replay and he is asked (false).
 bool ApplySavedGameCall(int player, int& call);
-// At the user's turn in the play: the recorded card, played without asking him (true). The
-// first unrecorded card ends the replay; the engine's card is then his proposal (false).
+// At the user's turn in the play: the recorded card. Before the dummy is down (his opening
+// lead) it is played without asking him (true); afterwards it is his proposal and he plays it
+// himself (false). The first unrecorded card ends the replay; the engine's card is then his
+// proposal (false).
 bool ApplySavedGameCard(int player, int& card);
+// The user has played `card` in the replay: another card than the recorded one ends it.
+void SavedGameCardPlayed(int player, int card);
 
 }  // namespace kestrel

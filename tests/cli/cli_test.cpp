@@ -419,6 +419,11 @@ TEST(Cli, SettingsFileGivesThePlayersOptions) {
     ASSERT_EQ(fromFile.status, 0) << fromFile.err;
     EXPECT_EQ(fromFile.out, given.out);
     EXPECT_NE(fromFile.out, plain.out);
+    // Options on the command line win over the file's.
+    CliRun overridden = Cli({"selfplay", "--from", "1", "--count", "40", "--signature", "--settings",
+                             path.c_str(), "--aggressiveness", "W=2", "--majors", "EW=4"});
+    ASSERT_EQ(overridden.status, 0) << overridden.err;
+    EXPECT_EQ(overridden.out, plain.out);
     std::ofstream(path, std::ios::binary) << "garbage\r\n";
     CliRun bad = Cli({"play", "--hand", "1", "--settings", path.c_str()});
     EXPECT_EQ(bad.status, 2);

@@ -163,7 +163,8 @@ TEST(SavedGameParse, UnreadableRecords) {
 
 // Logs every call and card, plays the user's part (calls: the engine's proposal; cards: the
 // last legal card of the row, so that they differ from the engine's) and closes the program at
-// a chosen turn of the user, saving the game.
+// a chosen turn of the user, saving the game. In a replay it notes whether each card it plays
+// was offered as the proposal; `firstTurn` is the first turn the replay leaves to the user.
 class ReplayHost : public HeadlessHost {
 public:
     std::vector<std::string> log;
@@ -171,6 +172,8 @@ public:
     int closeAt = 0;
     std::string saved;
     std::string stopPoint, firstTurn;
+    int replayedCards = 0, proposedAsRecorded = 0;
+    bool deviate = false, deviated = false;  // play another card than the recorded one
 
     static std::string Point() {
         std::string p = "round " + std::to_string(G.BidRound) + " trick " +
@@ -184,7 +187,7 @@ public:
     void KeepAlive() override {
         if (G.AwaitingUser) {
             ++turns;
-            if (firstTurn.empty()) firstTurn = Point();
+            if (firstTurn.empty() && !SavedGameReplaying()) firstTurn = Point();
             if (turns == closeAt) {
                 stopPoint = Point();
                 SaveGameInProgress(true);
@@ -194,8 +197,22 @@ public:
             }
             if (G.PlayInProgress) {
                 const int seat = G.CurrentSeat;
-                for (int i = 13; i >= 1; --i)
-                    if (UserPlaysCard(seat, G.Hand[seat][i])) return;
+                for (int i = 13; i >= 1; --i) {
+                    const int card = G.Hand[seat][i];
+                    if (!UserMayPlay(seat, card)) continue;
+                    if (SavedGameReplaying()) {
+                        ++replayedCards;
+                        if (G.HumanCard == card) ++proposedAsRecorded;
+                        if (deviate && card == G.HumanCard)
+                            for (int j = 1; j <= 13; ++j)
+                                if (G.Hand[seat][j] != card && UserPlaysCard(seat, G.Hand[seat][j])) {
+                                    deviated = true;
+                                    return;
+                                }
+                    }
+                    UserPlaysCard(seat, card);
+                    return;
+                }
             }
         }
         HeadlessHost::KeepAlive();
@@ -234,7 +251,7 @@ void PlayHand(ReplayHost& host, int number, int closeAt) {
 }
 
 TEST(SavedGameReplay, EveryClosingPointResumesAtTheSameTurnWithIdenticalDecisions) {
-    int northSouth = 0, eastWest = 0, inAuction = 0, inPlay = 0;
+    int northSouth = 0, eastWest = 0, inAuction = 0, inPlay = 0, replayedByUser = 0;
     for (int number = 1; number <= 8; ++number) {
         ReplayHost whole;
         PlayHand(whole, number, 0);
@@ -254,6 +271,10 @@ TEST(SavedGameReplay, EveryClosingPointResumesAtTheSameTurnWithIdenticalDecision
             MenuDeal_Click();
             EXPECT_EQ(second.firstTurn, first.stopPoint) << number << " " << k << first.saved;
             EXPECT_EQ(second.log, whole.log) << number << " " << k << first.saved;
+            // After the dummy is down the user plays his recorded cards himself, each one
+            // offered as the proposal.
+            EXPECT_EQ(second.proposedAsRecorded, second.replayedCards) << first.saved;
+            replayedByUser += second.replayedCards;
             EXPECT_EQ(second.questions, std::vector<std::string>{}) << first.saved;
             EXPECT_FALSE(SavedGameReplaying());
         }
@@ -262,6 +283,7 @@ TEST(SavedGameReplay, EveryClosingPointResumesAtTheSameTurnWithIdenticalDecision
     EXPECT_GT(eastWest, 0);
     EXPECT_GT(inAuction, 0);
     EXPECT_GT(inPlay, 0);
+    EXPECT_GT(replayedByUser, 0);
 }
 
 TEST(SavedGameReplay, ClosingBeforeSouthsSecondCallKeepsTheHand) {
@@ -275,6 +297,24 @@ TEST(SavedGameReplay, ClosingBeforeSouthsSecondCallKeepsTheHand) {
     MenuDeal_Click();
     EXPECT_EQ(G.HandNumber, 1234);
     EXPECT_EQ(second.firstTurn, first.stopPoint);
+}
+
+TEST(SavedGameReplay, AnotherCardThanTheRecordedOneEndsTheReplay) {
+    ReplayHost first;
+    PlayHand(first, 1234, 12);
+    ASSERT_EQ(std::count(first.saved.begin(), first.saved.end(), ':'), 5) << first.saved;
+    ReplayHost second;
+    FreshProgram(second);
+    second.deviate = true;
+    G.SavedGame = first.saved;
+    ASSERT_TRUE(RestartGame());
+    MenuDeal_Click();
+    // The first replayed card was refused for another; the record had nothing more to offer.
+    EXPECT_TRUE(second.deviated);
+    EXPECT_EQ(second.replayedCards, 1);
+    EXPECT_FALSE(SavedGameReplaying());
+    EXPECT_EQ(G.TricksPlayed, 13);
+    EXPECT_EQ(second.questions, std::vector<std::string>{});
 }
 
 TEST(SavedGameReplay, RecordThatDoesNotFitTheDealIsDiscardedForAFreshHand) {

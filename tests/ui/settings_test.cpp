@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <vector>
 
 #include "core/cards.h"
 #include "core/pbn.h"
@@ -82,15 +83,22 @@ class SettingsTest : public QObject {
     // Runs a modal settings dialog from its menu item; `act` works in it before it closes.
     void WithDialog(const char* item, const std::function<void(QDialog&)>& act) {
         bool ran = false;
+        QPoint off;
         QTimer::singleShot(0, this, [&] {
             QDialog* d = w->openDialog.data();
             QVERIFY(d && d->isVisible() && d->isModal());
+            const QRect m = w->geometry();
+            off = d->pos() - QPoint(m.x() + m.width() / 2 - d->width() / 2,
+                                    m.y() + m.height() / 2 - d->height() / 2);
             ran = true;
             act(*d);
             d->close();  // the close box is the only way out
         });
         Item(item)->trigger();
         QVERIFY(ran);
+        // Centred in the main window: half its size less half the dialog's.
+        QVERIFY2(off.isNull(),
+                 qPrintable(QString("%1,%2").arg(off.x()).arg(off.y())));
     }
 
     template <class T>
@@ -125,6 +133,22 @@ private slots:
         QCOMPARE(lines.size(), 18);
         QCOMPARE(lines[3], QString("50,150,50,150,16711680"));
         QVERIFY(questions.isEmpty());
+    }
+
+    // Without the variable the file is in the user's configuration folder, under the game's name.
+    void fileLivesInTheConfigFolderByDefault() {
+        const QByteArray variable = qgetenv(kSettingsDirVariable);
+        const QString name = QCoreApplication::applicationName();
+        const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+        qunsetenv(kSettingsDirVariable);
+        qputenv("XDG_CONFIG_HOME", dir.filePath("xdg").toLocal8Bit());
+        QCoreApplication::setApplicationName("Kestrel");
+        const QString path = SettingsFilePath();
+        qputenv(kSettingsDirVariable, variable);
+        if (xdg.isNull()) qunsetenv("XDG_CONFIG_HOME");
+        else qputenv("XDG_CONFIG_HOME", xdg);
+        QCoreApplication::setApplicationName(name);
+        QCOMPARE(path, dir.filePath("xdg/Kestrel/kstr.ini"));
     }
 
     void optionsAndScoresComeBackAtTheNextStart() {
@@ -200,7 +224,8 @@ private slots:
         Item("MenuShowComputerPlay")->trigger();  // Enter plays the proposal
         QString atClose;
         int number = 0;
-        bool northSouth = false;
+        bool northSouth = false, southLed = false;
+        std::vector<int> played, offered;
         w->Host().idleHook = [&] {
             if (QTest::currentTestFailed()) {
                 G.CloseRequested = -1;
@@ -221,9 +246,11 @@ private slots:
                 atClose = TableState();
                 number = G.HandNumber;
                 northSouth = G.Declarer == North || G.Dummy == North;
+                southLed = G.TrickLeader[1] == South;
                 w->close();
                 return;
             }
+            played.push_back(G.HumanCard);
             QTest::keyClick(&w->Hands(), Qt::Key_Return);
         };
         QTest::mouseClick(&w->Hands(), Qt::LeftButton, {}, w->Hands().ImagePixels(0).center());
@@ -239,14 +266,25 @@ private slots:
         delete w;
         w = nullptr;
 
-        // The next start: the game is offered, Yes, and the hand comes back where it was.
+        // The next start: the game is offered, Yes, and the hand comes back where it was. An
+        // opening lead of the user's is entered for him; once the dummy is down each of his
+        // recorded cards is offered as the proposal and Enter plays it.
         questions.clear();
         QString atResume;
         Open([&] {
-            if (G.AwaitingUser && atResume.isEmpty()) {
-                atResume = TableState();
-                G.CloseRequested = -1;  // the test ends here
+            if (G.WaitingForContinue) {
+                QTest::mouseClick(w->Continue().findChild<QPushButton*>("ComWaitForYou"),
+                                  Qt::LeftButton);
+                return;
             }
+            if (!G.AwaitingUser || !atResume.isEmpty()) return;
+            if (SavedGameReplaying() && G.PlayInProgress) {
+                offered.push_back(G.HumanCard);
+                QTest::keyClick(&w->Hands(), Qt::Key_Return);
+                return;
+            }
+            atResume = TableState();
+            G.CloseRequested = -1;  // the test ends here
         });
         QVERIFY(questions.contains(
             "You have a saved game. \nYes I want to play it. \nNo just erase it."));
@@ -254,6 +292,9 @@ private slots:
         w->Host().idleHook = nullptr;
         QCOMPARE(G.HandNumber, number);
         QCOMPARE(atResume, atClose);
+        const std::vector<int> recorded(played.begin() + (southLed ? 1 : 0), played.end());
+        QVERIFY(!recorded.empty());
+        QCOMPARE(offered, recorded);
     }
 
     void speedThumbToTheEnd() {

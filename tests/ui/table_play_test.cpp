@@ -335,17 +335,22 @@ class TablePlayTest : public QObject {
 
     void oneLevelQuestion_data() {
         QTest::addColumn<QSize>("size");
-        AddSizes([](const char* name, QSize size) { QTest::newRow(name) << size; });
+        QTest::addColumn<QString>("answer");
+        AddSizes([](const char* name, QSize size) {
+            for (const char* a : {"Enter", "Yes", "Cancel"})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(name, a))) << size << QString(a);
+        });
     }
 
     void oneLevelQuestion() {
         QFETCH(QSize, size);
+        QFETCH(QString, answer);
         Open(size);
         Pick(kOneLevel, West);
-        // The real message box: its text, its default button, and Enter.
+        // The real message box: its text, its default button, and the answer given on it.
         w->Host().askHook = nullptr;
         QString text, contract;
-        bool defaultIsNo = false, played = false;
+        bool defaultIsNo = false, played = false, scoredUnplayed = false, newDeal = false;
         int asked = 0;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
@@ -355,13 +360,22 @@ class TablePlayTest : public QObject {
             text = box->text();
             contract = QString::fromStdString(CallCode(G.Contract));
             defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
-            QTest::keyClick(box, Qt::Key_Return);
+            if (answer == "Enter")
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                QTest::mouseClick(box->button(answer == "Yes" ? QMessageBox::Yes : QMessageBox::Cancel),
+                                  Qt::LeftButton);
         });
         poll.start(20);
         Run([&] {
-            // A new deal after the question: the hand was not played.
-            QVERIFY2(!(asked && UserToCall()), "Enter did not play the one-level contract");
-            QVERIFY2(!(G.WaitingForContinue && !G.AwaitingUser), "scored without play");
+            if (asked && UserToCall()) {
+                newDeal = true;  // the hand was thrown out and a new one dealt
+                return Stop();
+            }
+            if (G.WaitingForContinue && !G.AwaitingUser) {
+                scoredUnplayed = G.TricksPlayed == 0;
+                return Stop();
+            }
             if (UserToCall()) return ClickAt(Centre(Box().Button(Pass)));
             if (UserToPlay()) {
                 played = true;
@@ -369,12 +383,47 @@ class TablePlayTest : public QObject {
             }
         });
         poll.stop();
+        QCOMPARE(asked, 1);
         QVERIFY(contract.startsWith("1"));
         QCOMPARE(text,
                  contract +
                      " by West.\nYes, Score it. \nNo, just play it.\nCancel, lets play a new one.");
         QVERIFY(defaultIsNo);
-        QVERIFY(played);  // Enter answered No: the hand is played
+        // Enter answers No: the hand is played. Yes scores it unplayed; Cancel deals anew.
+        QCOMPARE(played, answer == "Enter");
+        QCOMPARE(scoredUnplayed, answer == "Yes");
+        QCOMPARE(newDeal, answer == "Cancel");
+    }
+
+    // The user plays dummy's (or, as dummy, declarer's) cards from the keyboard: the highlight
+    // starts on the proposal, the arrows move it to another card, Enter plays that card.
+    void keyboardPlayFromNorth() {
+        Open(QSize());
+        Pick(kLongAuction, South);
+        Item("MenuShowCompBid")->trigger();
+        Item("MenuShowComputerPlay")->trigger();
+        int checked = 0;
+        Run([&] {
+            if (G.WaitingForContinue && !G.AwaitingUser) return w->Continue().ComWaitForYou_Click();
+            if (UserToCall()) return Press(Qt::Key_Return);
+            if (!UserToPlay()) return;
+            int legal = 0;
+            for (int i = 1; i <= 13; ++i)
+                if (UserMayPlay(G.CurrentSeat, G.Hand[G.CurrentSeat][i])) ++legal;
+            if (G.CurrentSeat != North || legal < 2) return Press(Qt::Key_Return);
+            QVERIFY(G.Declarer == North || G.Declarer == South);
+            const int proposal = G.HumanCard;
+            QCOMPARE(Table().KeyCard(), proposal);
+            Press(Qt::Key_Right);
+            const int chosen = Table().KeyCard();
+            QVERIFY(chosen != 0 && chosen != proposal);
+            QVERIFY(UserMayPlay(North, chosen));
+            Press(Qt::Key_Return);
+            QCOMPARE(G.AwaitingUser, 0);
+            QCOMPARE(G.HumanCard, chosen);
+            if (++checked == 2) Stop();
+        });
+        QCOMPARE(checked, 2);
     }
 
     void bidsMadeShowsOnlyCallsMade_data() {
