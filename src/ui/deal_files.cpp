@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -177,7 +178,7 @@ QString DealFiles::ChooseFile(bool save) {
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix("pbn");
-        dialog.selectFile(QString("hand-%1.pbn").arg(G.HandNumber));
+        dialog.selectFile(lastName_);
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
@@ -232,8 +233,14 @@ void DealFiles::KeepFinishedHand() {
     if (G.Declarer == 0 || G.TricksPlayed != 13) return;
     bool opened = openedDealer_ == G.Dealer;
     for (int card = 1; card <= 52 && opened; ++card) opened = openedOwner_[card] == G.CardOwner[card];
+    const std::string board = opened ? openedBoard_ : "";
     lastHand_ = PbnRecord(PbnDate(), VulnerabilityName(G.DealtVulnerable[1] != 0, G.DealtVulnerable[2] != 0),
-                          opened ? openedBoard_ : "");
+                          board);
+    // The name offered: by the board it came from, else by its hand number; only letters and
+    // digits of a board's name, so that it stays one file name.
+    QString name = QString::fromStdString(board);
+    name.replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
+    lastName_ = board.empty() ? QString("hand-%1.pbn").arg(G.HandNumber) : "board-" + name + ".pbn";
     if (auto* save = main_.findChild<QAction*>("MenuSaveHand")) save->setEnabled(true);
 }
 

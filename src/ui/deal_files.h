@@ -55,6 +55,8 @@ public:
 
     // The game record of the last hand played to the end; empty before the first.
     const std::string& LastHand() const { return lastHand_; }
+    // The file name Save Hand offers for it.
+    const QString& SuggestedName() const { return lastName_; }
 
     // For tests: supplies the file name in place of the file dialog (empty = cancelled).
     std::function<QString(bool save)> fileNameHook;
@@ -67,6 +69,7 @@ private:
 
     MDIKSTR& main_;
     std::string lastHand_;
+    QString lastName_;  // the file name offered for it: hand-<number>.pbn or board-<board>.pbn
     QString lastDir_;
     // The deal last opened from a file: a finished hand with these cards and dealer is saved
     // under the file's board number.

@@ -143,6 +143,7 @@ private slots:
         const CardOwners dealt = TableOwners();
         const int dealer = G.Dealer;
         const int hand = G.HandNumber;
+        QCOMPARE(files->SuggestedName(), QString("hand-%1.pbn").arg(hand));
 
         // A target that cannot be replaced: the failure is told and the directory is kept.
         QVERIFY(QDir(dir->path()).mkdir("taken.pbn"));
@@ -228,6 +229,7 @@ private slots:
         });
         QVERIFY(checked);
         QVERIFY(files->LastHand().find("[Board \"3\"]") != std::string::npos);
+        QCOMPARE(files->SuggestedName(), QString("board-3.pbn"));
         QVERIFY(Item("MenuSaveHand")->isEnabled());
     }
 
