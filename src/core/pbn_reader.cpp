@@ -75,6 +75,20 @@ std::string VulnerabilityOf(const std::string& value) {
     return value;
 }
 
+// A text saved as UTF-16 after its byte-order mark, as 8-bit text: the characters outside
+// ASCII (only in names and comments of a file of deals) become '?'.
+std::string FromUtf16(std::string_view text, bool bigEndian) {
+    std::string out;
+    out.reserve(text.size() / 2);
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+        const unsigned hi = static_cast<unsigned char>(text[bigEndian ? i : i + 1]);
+        const unsigned lo = static_cast<unsigned char>(text[bigEndian ? i + 1 : i]);
+        const unsigned c = hi << 8 | lo;
+        out += c < 0x80 ? static_cast<char>(c) : '?';
+    }
+    return out;
+}
+
 void Finish(Game& g, PbnFile& file) {
     if (g.hasTags && (g.Has("deal") || g.Has("board"))) {
         PbnBoard b;
@@ -105,6 +119,12 @@ void Finish(Game& g, PbnFile& file) {
 PbnFile ReadPbn(std::string_view text) {
     PbnFile file;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    // A file saved as UTF-16 (marked by its byte-order mark) is read as the text it holds.
+    std::string converted;
+    if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF") {
+        converted = FromUtf16(text.substr(2), text[0] == '\xFE');
+        text = converted;
+    }
     Game g;
     g.number = 1;
     // The values of the previous game, for a tag whose value is "#" (the same again).

@@ -38,10 +38,25 @@ TEST_P(PbnShapeTest, ReadsTheDealAndDealer) {
 
 const std::string kPlain = std::string("[Board \"1\"]\n[Dealer \"E\"]\n[Deal \"") + kDeal + "\"]\n";
 
+// The text as UTF-16 with its byte-order mark, little- or big-endian, with a name outside ASCII.
+std::string Utf16(bool bigEndian) {
+    std::string text = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    auto put = [&](unsigned c) {
+        text += bigEndian ? static_cast<char>(c >> 8) : static_cast<char>(c & 0xFF);
+        text += bigEndian ? static_cast<char>(c & 0xFF) : static_cast<char>(c >> 8);
+    };
+    for (unsigned c : {0x5Bu, 0x53u, 0x69u, 0x74u, 0x65u, 0x20u, 0x22u, 0x4Du, 0xFCu, 0x6Eu, 0x22u, 0x5Du, 0x0Du, 0x0Au})
+        put(c);  // [Site "Mün"] CR LF
+    for (char c : kPlain) put(static_cast<unsigned char>(c));
+    return text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PbnShapeTest,
     ::testing::Values(
         Shape{"plain", kPlain, 4},
+        Shape{"utf16_little_endian", Utf16(false), 4},
+        Shape{"utf16_big_endian", Utf16(true), 4},
         Shape{"crlf_and_bom", "\xEF\xBB\xBF[Board \"1\"]\r\n[Dealer \"S\"]\r\n[Deal \"" + std::string(kDeal) + "\"]\r\n", 1},
         Shape{"comments_and_unknown_tags",
               "% a file header\n[Event \"Club night\"] ; the event\n{ a comment\nover lines }\n"
