@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -28,6 +29,8 @@ namespace {
 
 // The most refused boards a message names one by one.
 constexpr std::size_t kBoardsNamed = 12;
+// How long the status bar says where a hand was saved.
+constexpr int kSavedShownMs = 5000;
 
 // A path as the file system spells it.
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -226,7 +229,10 @@ void DealFiles::SaveHand() {
     if (path.isEmpty()) return;
     // Written whole beside the target and renamed over it: a failed write leaves no half file.
     FileResult r = WriteWholeFile(LocalPath(path), lastHand_);
-    if (!r.ok) Tell("The hand could not be saved (" + r.error + ").");
+    if (!r.ok)
+        Tell("The hand could not be saved (" + r.error + ").");
+    else
+        main_.statusBar()->showMessage("The hand is saved in " + path, kSavedShownMs);
 }
 
 void DealFiles::KeepFinishedHand() {

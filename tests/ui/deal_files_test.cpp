@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -151,12 +152,14 @@ private slots:
         Item("MenuSaveHand")->trigger();
         QCOMPARE(told.size(), size_t(1));
         QVERIFY(ToldAbout("The hand could not be saved (cannot replace "));
+        QCOMPARE(w->statusBar()->currentMessage(), QString());
         QVERIFY(QFileInfo(Path("taken.pbn")).isDir());
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), 0);  // no temporary left behind
 
         nextFile = Path("saved.pbn");
         Item("MenuSaveHand")->trigger();
-        QCOMPARE(told.size(), size_t(1));  // success is quiet
+        QCOMPARE(told.size(), size_t(1));  // success is told in the status bar
+        QCOMPARE(w->statusBar()->currentMessage(), "The hand is saved in " + Path("saved.pbn"));
         QFile saved(Path("saved.pbn"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const std::string text = saved.readAll().toStdString();
