@@ -73,6 +73,12 @@ bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& t
         problem = "it is a directory";
         return false;
     }
+    // A device or a pipe could be read for ever, or block.
+    const auto status = std::filesystem::status(path, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        problem = "it is not a file of its own (a device or a pipe)";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         problem = std::string("it cannot be opened: ") + std::strerror(errno);

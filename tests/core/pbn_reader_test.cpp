@@ -174,6 +174,7 @@ TEST_F(PbnReaderTest, FilesThatCannotBeReadSayWhy) {
     const std::string dir = ::testing::TempDir();
     EXPECT_NE(ReadPbnFile(dir + "kestrel_no_such_file.pbn").problem.find("No such file"), std::string::npos);
     EXPECT_EQ(ReadPbnFile(dir).problem, "it is a directory");
+    EXPECT_EQ(ReadPbnFile("/dev/zero").problem, "it is not a file of its own (a device or a pipe)");
     const std::string foreign = dir + "kestrel_foreign.pbn";
     ASSERT_TRUE(WriteWholeFile(foreign, "just some text\n\x89PNG\r\n").ok);
     PbnFile none = ReadPbnFile(foreign);
