@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <iostream>
 
 #include "cli/commands.h"
@@ -46,9 +45,7 @@ void AddPlayCommand(CLI::App& app, Action& action) {
             if (!r.ok) throw CliError{r.error};
             // The dealer: as given, else the seat the deal starts with.
             int dealer = o->dealer.empty() ? SeatFromLetter(Trimmed(o->deal)[0]) : ParseSeat(o->dealer);
-            CardOwners picked{};
-            std::copy(owner + 1, owner + 53, picked.begin() + 1);
-            PlayPickedHand(picked, dealer, host);
+            PlayPickedHand(OwnersOf(owner), dealer, host);
         } else {
             int dealer = o->dealer.empty() ? DefaultDealer(o->hand) : ParseSeat(o->dealer);
             PlayHandNumber(o->hand, dealer, host);
@@ -56,7 +53,7 @@ void AddPlayCommand(CLI::App& app, Action& action) {
         if (o->json)
             std::cout << HandJson(host).dump(2) << "\n";
         else if (o->pbn)
-            std::cout << PbnRecord(Today(), DealtVulnerability(host));
+            std::cout << PbnRecord(PbnDate(), DealtVulnerability(host));
         else
             std::cout << HandText(host, o->why);
         return 0;

@@ -10,6 +10,8 @@
 #include "cli/session.h"
 #include "core/cards.h"
 #include "core/pbn.h"
+#include "core/pbn_reader.h"
+#include "core/pick_cards.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "declarer/plan.h"
@@ -281,18 +283,30 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
     struct Options {
         int from = 1, count = 100;
         bool check = false, signature = false;
-        std::string pbn;
+        std::string pbn, deals;
         TableOptions table;
     };
     auto o = std::make_shared<Options>();
     CLI::App* cmd = app.add_subcommand("selfplay", "The computer plays many hands in a row");
-    AddNumberOption(cmd, "--from", o->from, 1, 32767, "First hand number, 1 to 32767");
-    AddNumberOption(cmd, "--count", o->count, 0, INT_MAX, "Number of hands (after 32767 comes 1)");
+    CLI::Option* from = AddNumberOption(cmd, "--from", o->from, 1, 32767, "First hand number, 1 to 32767");
+    CLI::Option* count = AddNumberOption(cmd, "--count", o->count, 0, INT_MAX, "Number of hands (after 32767 comes 1)");
+    CLI::Option* deals = cmd->add_option("--deals", o->deals, "Play every deal of this file of boards, each with its dealer");
+    deals->excludes(from)->excludes(count);
     cmd->add_flag("--check", o->check, "Verify the invariants after every hand");
     cmd->add_flag("--signature", o->signature, "Print one hash of every call and card chosen");
     cmd->add_option("--pbn", o->pbn, "Write every hand's game record to this file");
     AddTableOptions(cmd, o->table, true, false);
     action = [o]() {
+        // The deals of a file: a broken board is reported and the others are played.
+        PbnFile file;
+        if (!o->deals.empty()) {
+            file = ReadPbnFile(o->deals);
+            if (!file.problem.empty()) throw CliError{"cannot play the deals of " + o->deals + ": " + file.problem};
+            for (const std::string& error : file.errors) std::cerr << o->deals << ": " << error << "\n";
+            if (file.boards.empty()) throw CliError{"no board of " + o->deals + " can be played"};
+        }
+        const bool fromFile = !o->deals.empty();
+        const int hands = fromFile ? static_cast<int>(file.boards.size()) : o->count;
         ApplyTableOptions(o->table);
         std::ofstream pbn;
         // A record that could not be written fails the command, whatever went wrong: a file
@@ -307,7 +321,7 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
             pbn.open(o->pbn);
             if (!pbn) throw failedWrite(2);
         }
-        std::string date = Today();
+        std::string date = PbnDate();
         RecordingHost host;
         Signature sig;
         std::map<std::string, int> byContract;
@@ -315,13 +329,22 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
         std::map<std::string, int> byPlan;
         int passedOut = 0, rubbers = 0, outOfRounds = 0;
         auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < o->count; ++i) {
-            int hand = HandNumberAfter(o->from, i);
-            PlayHandNumber(hand, DefaultDealer(hand), host);
+        for (int i = 0; i < hands; ++i) {
+            // The hand: the next number, or the next board of the file.
+            std::string name;
+            if (fromFile) {
+                const PbnBoard& b = file.boards[static_cast<std::size_t>(i)];
+                name = b.name;
+                PlayPickedHand(OwnersOf(b.owner), b.dealer, host);
+            } else {
+                int hand = HandNumberAfter(o->from, i);
+                name = "hand " + std::to_string(hand);
+                PlayHandNumber(hand, DefaultDealer(hand), host);
+            }
             if (o->check) {
                 std::string error = CheckHand(host);
                 if (!error.empty()) {
-                    std::cerr << "hand " << hand << ": " << error << "\n";
+                    std::cerr << name << ": " << error << "\n";
                     return 1;
                 }
             }
@@ -340,7 +363,8 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
             }
             if (pbn.is_open()) {
                 errno = 0;
-                if (!(pbn << (i ? "\n" : "") << PbnRecord(date, DealtVulnerability(host))))
+                if (!(pbn << (i ? "\n" : "") << PbnRecord(date, DealtVulnerability(host),
+                                                            fromFile ? file.boards[static_cast<std::size_t>(i)].board : "")))
                     throw failedWrite(1);
             }
         }
@@ -354,17 +378,19 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
             char buf[32];
             std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(sig.h));
             std::cout << buf << "\n";
-            return 0;
+            return file.errors.empty() ? 0 : 2;
         }
-        std::cout << o->count << " hands in " << seconds << " s, "
-                  << (seconds > 0 ? o->count / seconds : 0.0) << " hands per second\n";
+        std::cout << hands << " hands in " << seconds << " s, "
+                  << (seconds > 0 ? hands / seconds : 0.0) << " hands per second\n";
+        if (!file.errors.empty()) std::cout << "boards refused: " << file.errors.size() << "\n";
         std::cout << "passed out: " << passedOut << "\n";
         if (outOfRounds) std::cout << "auctions still open after seven rounds: " << outOfRounds << "\n";
         std::cout << "rubbers: " << rubbers << " (won " << G.RubbersWon[1] << ", lost " << G.RubbersWon[2] << ")\n";
         for (auto& [key, n] : byContract) std::cout << key << ": " << n << "\n";
         for (auto& [key, n] : byPlan) std::cout << "plan " << key << ": " << n << "\n";
         if (o->check) std::cout << "all invariants hold\n";
-        return 0;
+        // Refused boards fail the command once the others have been played.
+        return file.errors.empty() ? 0 : 2;
     };
 }
 

@@ -1,9 +1,7 @@
 #include "cli/session.h"
 
-#include <chrono>
 #include <climits>
 #include <cstdio>
-#include <ctime>
 #include <sstream>
 
 #include "core/cards.h"
@@ -175,8 +173,7 @@ void PlayRecordedHand(RecordingHost& host) {
 
 void PlayPickedHand(const CardOwners& owner, int dealer, RecordingHost& host) {
     SetHost(host);
-    G.Dealer = dealer;
-    SetPickedDeal(owner);
+    SetPickedDeal(owner, dealer);
     PlayRecordedHand(host);
 }
 
@@ -354,15 +351,6 @@ std::string HandText(const RecordingHost& host, bool why) {
         out << PadText(TakeScore());
     }
     return out.str();
-}
-
-std::string Today() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%Y.%m.%d", &tm);
-    return buf;
 }
 
 }  // namespace kestrel::cli

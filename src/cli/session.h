@@ -127,6 +127,4 @@ nlohmann::json PadJson(const ScoreRecord& pad);
 // The contract as "4SX", "3N", or "P" when passed out.
 std::string ContractCode();
 
-std::string Today();
-
 }  // namespace kestrel::cli

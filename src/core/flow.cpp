@@ -82,6 +82,8 @@ HandEnd PlayOneHand() {
         G.WipeScorePending = 0;
         WipeOutScore();
     }
+    // The vulnerability the hand is dealt under, for its record.
+    for (int side = 1; side <= 2; ++side) G.DealtVulnerable[side] = IsVulnerable(side) ? -1 : 0;
     // 2. The Continue window starts each hand plain.
     if (G.ContinueShown) host.Info().ResetContinue();
     // 3. The Why window.

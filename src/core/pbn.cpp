@@ -1,6 +1,8 @@
 #include "core/pbn.h"
 
 #include <cctype>
+#include <chrono>
+#include <ctime>
 #include <sstream>
 
 #include "core/cards.h"
@@ -24,7 +26,7 @@ std::vector<std::string> SplitWords(const std::string& text) {
     return words;
 }
 
-ParseResult ParseDeal(const std::string& text, int owner[53]) {
+ParseResult ParseDeal(const std::string& text, int owner[53], bool oneHandMayBeMissing) {
     for (int card = 0; card <= 52; ++card) owner[card] = 0;
     std::string t = text;
     while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.erase(0, 1);
@@ -35,7 +37,13 @@ ParseResult ParseDeal(const std::string& text, int owner[53]) {
     if (hands.size() != 4)
         return ParseResult::Fail("deal must have four hands, found " + std::to_string(hands.size()));
     static const char kRanks[] = "23456789TJQKA";
+    std::vector<int> missing;
     for (const std::string& hand : hands) {
+        if (oneHandMayBeMissing && hand == "-") {
+            missing.push_back(seat);
+            seat = NextPlayer(seat);
+            continue;
+        }
         int suit = Spades;
         int count = 0;
         for (char ch : hand) {
@@ -66,6 +74,17 @@ ParseResult ParseDeal(const std::string& text, int owner[53]) {
                                      std::to_string(count) + " cards, not 13");
         seat = NextPlayer(seat);
     }
+    if (missing.size() > 1) {
+        std::string seats;
+        for (std::size_t i = 0; i < missing.size(); ++i)
+            seats += (i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") +
+                     std::string(1, SeatLetter(missing[i]));
+        return ParseResult::Fail("the hands of " + seats + " are not given");
+    }
+    // The one hand not given holds the 13 cards the other three do not.
+    if (missing.size() == 1)
+        for (int card = 1; card <= 52; ++card)
+            if (owner[card] == 0) owner[card] = missing[0];
     return {};
 }
 
@@ -135,11 +154,21 @@ std::string VulnerabilityName(bool ns, bool ew) {
     return ns && ew ? "All" : ns ? "NS" : ew ? "EW" : "None";
 }
 
-std::string PbnRecord(const std::string& date, const std::string& vulnerable) {
+std::string PbnDate() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y.%m.%d", &tm);
+    return buf;
+}
+
+std::string PbnRecord(const std::string& date, const std::string& vulnerable,
+                      const std::string& board) {
     bool played = G.Contract != 0 && G.Declarer != 0;
     std::ostringstream out;
     out << Tag("Event", "Kestrel rubber bridge") << Tag("Site", "") << Tag("Date", date)
-        << Tag("Board", std::to_string(G.HandNumber)) << Tag("West", "Kestrel")
+        << Tag("Board", board.empty() ? std::to_string(G.HandNumber) : board) << Tag("West", "Kestrel")
         << Tag("North", "Kestrel") << Tag("East", "Kestrel") << Tag("South", "Kestrel")
         << Tag("Dealer", SeatTag(G.Dealer)) << Tag("Vulnerable", vulnerable)
         << Tag("Deal", FormatDeal(G.Dealer)) << Tag("Scoring", "Rubber")

@@ -15,8 +15,9 @@ struct ParseResult {
     static ParseResult Fail(std::string message) { return {false, std::move(message)}; }
 };
 
-// Fills owner[1..52] with the seat of each card.
-ParseResult ParseDeal(const std::string& text, int owner[53]);
+// Fills owner[1..52] with the seat of each card. When allowed, one hand may be given as "-":
+// it holds the 13 cards the other three do not.
+ParseResult ParseDeal(const std::string& text, int owner[53], bool oneHandMayBeMissing = false);
 // The deal in G.CardOwner, starting with the given seat.
 std::string FormatDeal(int firstSeat);
 
@@ -29,9 +30,14 @@ std::vector<std::string> SplitWords(const std::string& text);
 // "None", "NS", "EW" or "All" from each side's vulnerability.
 std::string VulnerabilityName(bool ns, bool ew);
 
+// Today's date as a game record gives it: "2026.12.13".
+std::string PbnDate();
+
 // A whole game record of the hand just finished, from the state: the mandatory tags, the
 // auction and the play. The vulnerability is the one in force when the hand was dealt, which
-// the score of the hand may since have changed.
-std::string PbnRecord(const std::string& date, const std::string& vulnerable);
+// the score of the hand may since have changed. The Board tag is the hand number unless a
+// board is named (a deal read from a file keeps its own).
+std::string PbnRecord(const std::string& date, const std::string& vulnerable,
+                      const std::string& board = "");
 
 }  // namespace kestrel

@@ -3,6 +3,7 @@
 // that are skipped. A broken board is reported by name and the other boards still load.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,16 +11,27 @@
 namespace kestrel {
 
 struct PbnBoard {
-    std::string name;  // the Board tag, or "game N" when there is none
-    int dealer = 0;    // from the Dealer tag, else the seat the deal starts with
+    std::string name;        // "Board 3", or "game N" when there is no Board tag
+    std::string board;       // the Board tag's value, empty when there is none
+    int dealer = 0;          // from the Dealer tag, else the seat the deal starts with
+    std::string vulnerable;  // "None", "NS", "EW" or "All"; empty when not given
     int owner[53] = {};
 };
 
 struct PbnFile {
     std::vector<PbnBoard> boards;
     std::vector<std::string> errors;  // one per refused board: "Board 3: ..."
+    // Set by ReadPbnFile when the file cannot be read or holds no board at all: what is wrong.
+    std::string problem;
 };
 
 PbnFile ReadPbn(std::string_view text);
+
+// The largest file of boards that is read.
+constexpr std::size_t kMaxPbnBytes = 64 * 1024 * 1024;
+
+// Reads a file of boards. A file that is missing, unreadable, far too big or holds no board
+// gives no boards and a problem that says why.
+PbnFile ReadPbnFile(const std::string& path);
 
 }  // namespace kestrel

@@ -69,11 +69,19 @@ std::vector<std::pair<int, int>> Fillout(CardOwners& owner, DealRandom& rnd) {
     return given;
 }
 
-void SetPickedDeal(const CardOwners& owner) {
-    if (!IsCompleteDeal(owner)) FatalError();
+CardOwners OwnersOf(const int owner[53]) {
+    CardOwners table{};
+    for (int card = 1; card <= 52; ++card) table[card] = owner[card];
+    return table;
+}
+
+void SetPickedDeal(const CardOwners& owner, int dealer) {
+    if (!IsCompleteDeal(owner) || dealer < 0 || dealer > 4) FatalError();
     for (int card = 1; card <= 52; ++card) G.PickedOwner[card] = owner[card];
-    // The dealer is kept when set, else the seat to act, else South.
-    if (G.CurrentSeat == 0 && G.Dealer == 0)
+    // The dealer given; else the one kept when set, else the seat to act, else South.
+    if (dealer != 0)
+        G.PickedDealer = dealer;
+    else if (G.CurrentSeat == 0 && G.Dealer == 0)
         G.PickedDealer = South;
     else if (G.Dealer == 0)
         G.PickedDealer = G.CurrentSeat;

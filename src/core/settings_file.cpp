@@ -1,18 +1,11 @@
 #include "core/settings_file.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/saved_game.h"
 #include "core/state.h"
@@ -301,56 +294,6 @@ SettingsParse ParseSettings(const std::string& text) {
 
 namespace {
 
-FileResult Failed(const std::string& what, int err) {
-    FileResult f;
-    f.ok = false;
-    f.error = what + ": " + std::strerror(err);
-    return f;
-}
-
-// Writes the text to a temporary file beside the target and renames it over the target.
-FileResult WriteWhole(const std::string& path, const std::string& text) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path target(path);
-    if (target.has_parent_path()) {
-        fs::create_directories(target.parent_path(), ec);
-        if (ec) return Failed("cannot create " + target.parent_path().string(), ec.value());
-    }
-    std::string temp = path + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) return Failed("cannot write beside " + path, errno);
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            int err = n < 0 ? errno : ENOSPC;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return Failed("cannot write " + path, err);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::fchmod(fd, 0644) != 0) {
-        int err = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return Failed("cannot write " + path, err);
-    }
-    if (::close(fd) != 0) {
-        int err = errno;
-        ::unlink(temp.c_str());
-        return Failed("cannot write " + path, err);
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        ::unlink(temp.c_str());
-        return Failed("cannot replace " + path, err);
-    }
-    return {};
-}
-
 std::string TimeStamp() {
     std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -360,37 +303,9 @@ std::string TimeStamp() {
     return buf;
 }
 
-// Reads the whole file, refusing one that is too big; false when it cannot be read.
-bool ReadWhole(const std::string& path, std::string& text, std::string& problem) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        problem = "it is a directory";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problem = std::string("it cannot be opened: ") + std::strerror(errno);
-        return false;
-    }
-    text.clear();
-    char buf[4096];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        text.append(buf, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > kMaxSettingsBytes) {
-            problem = "the file is far too big";
-            return false;
-        }
-    }
-    if (in.bad()) {
-        problem = "it cannot be read";
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
-FileResult WriteSettings(const std::string& path) { return WriteWhole(path, SettingsText()); }
+FileResult WriteSettings(const std::string& path) { return WriteWholeFile(path, SettingsText()); }
 
 FileResult WriteDefaultSettings(const std::string& path) {
     SetDefaultSettings();
@@ -408,7 +323,7 @@ SettingsRead ReadSettings(const std::string& path) {
     }
     // 2. The file, read whole and checked before anything is applied.
     std::string text, problem;
-    if (ReadWhole(path, text, problem)) {
+    if (ReadWholeFile(path, kMaxSettingsBytes, text, problem)) {
         SettingsParse p = ParseSettings(text);
         if (p.ok) {
             r.fallbacks = p.fallbacks;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text_file.h"
+
 namespace kestrel {
 
 // The largest settings file that is read; anything bigger is damaged.
@@ -33,12 +35,6 @@ SettingsParse ParseSettings(const std::string& text);
 
 // Every setting and score at its default, no saved game.
 void SetDefaultSettings();
-
-// What happened to a write.
-struct FileResult {
-    bool ok = true;
-    std::string error;
-};
 
 // Writes the settings file whole: a temporary file in the same directory, renamed over the
 // old one, so a failed write leaves the old file as it was. Creates the directory.

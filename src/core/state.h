@@ -246,6 +246,9 @@ struct GameState {
     int RubberTotal[3] = {};
     int RubbersWon[3] = {};
     int PartScore[3] = {};
+    // Each side's vulnerability when the hand being played (or the last one) was dealt, -1
+    // vulnerable: the score of the hand may since have changed it.
+    int DealtVulnerable[3] = {};
     // Honours scored in the hand being played, by side, until the hand is scored; taken back
     // when the hand is abandoned instead.
     int HonoursPending[3] = {};

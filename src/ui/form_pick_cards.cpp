@@ -395,14 +395,14 @@ void FormPickCards::FillOut() {
 namespace {
 
 void SetDealItemsEnabled(MDIKSTR& main, bool on) {
-    for (const char* name : {"MenuDeal", "MenuPickCards", "MenuChooseHand"})
+    for (const char* name : {"MenuDeal", "MenuPickCards", "MenuChooseHand", "MenuOpenDeal"})
         if (auto* a = main.findChild<QAction*>(name)) a->setEnabled(on);
 }
 
 }  // namespace
 
-void PlayPickedDeal(MDIKSTR& main, const CardOwners& owner) {
-    SetPickedDeal(owner);
+void PlayPickedDeal(MDIKSTR& main, const CardOwners& owner, int dealer) {
+    SetPickedDeal(owner, dealer);
     const int replay = G.ReplayHand;
     const int keep = G.KeepDealer;
     SetDealItemsEnabled(main, false);

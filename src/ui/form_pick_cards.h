@@ -135,10 +135,11 @@ private:
 };
 
 // File > Pick Cards: the main window maximised while the dialog is shown, then restored; Play
-// runs the picked hand with Deal, Pick Cards and Choose Hand Type disabled, and restores Same
-// Hand and Same Dealer afterwards.
+// runs the picked hand with Deal, Pick Cards, Choose Hand Type and Open Deal disabled, and
+// restores Same Hand and Same Dealer afterwards.
 void MenuPickCards_Click(MDIKSTR& main);
-// Plays a complete deal as the picking dialog's Play does.
-void PlayPickedDeal(MDIKSTR& main, const CardOwners& owner);
+// Plays a complete deal as the picking dialog's Play does; with a dealer given (a deal read
+// from a file) that seat deals, else the dealer is kept as Play keeps it.
+void PlayPickedDeal(MDIKSTR& main, const CardOwners& owner, int dealer = 0);
 
 }  // namespace kestrel::ui

@@ -26,6 +26,7 @@
 #include "core/text.h"
 #include "scoring/rubber.h"
 #include "ui/card_renderer.h"
+#include "ui/deal_files.h"
 #include "ui/form_all_bids_table.h"
 #include "ui/form_bid_table.h"
 #include "ui/form_cards_played.h"
@@ -259,6 +260,15 @@ void MDIKSTR::BuildMenus() {
     QAction* pick = AddItem(file, "&Pick Cards ...", "MenuPickCards");
     connect(pick, &QAction::triggered, this, [this] { MenuPickCards_Click(*this); });
     AddItem(file, "&Choose Hand Type ...", "MenuChooseHand");
+    // Deals read from a file of boards; the last finished hand written to one.
+    auto* deals = new DealFiles(*this);
+    QAction* open = AddItem(file, "&Open Deal ...", "MenuOpenDeal");
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, deals, &DealFiles::OpenDeal);
+    QAction* save = AddItem(file, "&Save Hand ...", "MenuSaveHand");
+    save->setShortcut(QKeySequence::Save);
+    save->setEnabled(false);  // until a hand has been played to its end
+    connect(save, &QAction::triggered, deals, &DealFiles::SaveHand);
     file->addSeparator();
     connect(AddItem(file, "E&xit", "MenuExit"), &QAction::triggered, this, [this] {
         // A hand in progress is abandoned only when the user says so (asked by closeEvent).

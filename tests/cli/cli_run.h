@@ -18,11 +18,13 @@ struct CliRun {
 inline CliRun RunKestrel(std::vector<const char*> args) {
     args.insert(args.begin(), "kestrel-cli");
     std::ostringstream out, err;
-    // The commands print to std::cout; capture it as well.
+    // The commands print to std::cout and std::cerr; capture them as well.
     std::streambuf* old = std::cout.rdbuf(out.rdbuf());
+    std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
     CliRun r;
     r.status = cli::RunCli(static_cast<int>(args.size()), args.data(), out, err);
     std::cout.rdbuf(old);
+    std::cerr.rdbuf(oldErr);
     r.out = out.str();
     r.err = err.str();
     return r;

@@ -14,6 +14,9 @@
 
 #include "cli/cli_run.h"
 #include "cli/commands.h"
+#include "core/cards.h"
+#include "core/pbn_reader.h"
+#include "core/pick_cards.h"
 
 namespace kestrel::cli {
 namespace {
@@ -271,6 +274,49 @@ TEST(Cli, PbnVulnerabilityIsTheOneWhenTheHandWasDealt) {
     }
     EXPECT_EQ(records, 40);
     EXPECT_GE(rubbers, 2);
+}
+
+// Every deal of a file is played with its dealer, a broken board is named and the others
+// still play; the records written keep each board's number, deal and dealer. The refused
+// board fails the command once the others have been played.
+TEST(Cli, SelfplayPlaysTheDealsOfAFile) {
+    const std::string deals = ::testing::TempDir() + "kestrel_deals.pbn";
+    const std::string records = ::testing::TempDir() + "kestrel_deals_played.pbn";
+    const char* good1 = "W:T98.AKQ2.765.T98 765.T98.AKQ2.J43 J43.763.J43.AKQ2 AKQ2.J54.T98.765";
+    const char* good3 = "N:AKQ2.J54.T98.765 T98.AKQ2.765.T98 765.T98.AKQ2.J43 J43.763.J43.AKQ2";
+    {
+        std::ofstream f(deals, std::ios::binary);
+        f << "\xEF\xBB\xBF% boards for the club\r\n[Board \"1\"]\r\n[Dealer \"E\"]\r\n[Deal \"" << good1
+          << "\"]\r\n\r\n[Board \"2\"]\r\n[Dealer \"N\"]\r\n"
+          << "[Deal \"N:AKQ2.J54.T98.76 T98.AKQ2.765.T98 765.T98.AKQ2.J43 J43.763.J43.AKQ2\"]\r\n\r\n"
+          << "[Board \"3\"]\r\n[Dealer \"w\"]\r\n[Deal \"" << good3 << "\"]\r\n";
+    }
+    CliRun r = Cli({"selfplay", "--deals", deals.c_str(), "--check", "--pbn", records.c_str()});
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_EQ(r.err, deals + ": Board 2: hand of N has 12 cards, not 13\n");
+    EXPECT_NE(r.out.find("2 hands in"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("boards refused: 1"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("all invariants hold"), std::string::npos) << r.out;
+    PbnFile played = ReadPbnFile(records);
+    ASSERT_EQ(played.problem, "");
+    ASSERT_TRUE(played.errors.empty()) << played.errors[0];
+    ASSERT_EQ(played.boards.size(), 2u);
+    PbnFile given = ReadPbn(std::string("[Deal \"") + good1 + "\"]\n\n[Deal \"" + good3 + "\"]\n");
+    ASSERT_EQ(given.boards.size(), 2u);
+    EXPECT_EQ(played.boards[0].board, "1");
+    EXPECT_EQ(played.boards[0].dealer, East);
+    EXPECT_EQ(OwnersOf(played.boards[0].owner), OwnersOf(given.boards[0].owner));
+    EXPECT_EQ(played.boards[1].board, "3");
+    EXPECT_EQ(played.boards[1].dealer, West);
+    EXPECT_EQ(OwnersOf(played.boards[1].owner), OwnersOf(given.boards[1].owner));
+
+    // A file that cannot be read plays nothing; --deals does not go with --from or --count.
+    CliRun missing = Cli({"selfplay", "--deals", "/nonexistent/deals.pbn"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "kestrel-cli: cannot play the deals of /nonexistent/deals.pbn: it cannot be opened: "
+                           "No such file or directory\n");
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(Cli({"selfplay", "--deals", deals.c_str(), "--count", "3"}).status, 2);
 }
 
 TEST(Cli, SelfplayReportsRecordsThatCouldNotBeWritten) {

@@ -96,19 +96,20 @@ TEST_F(PickCardsTest, FilloutWithEverythingPlacedGivesNothing) {
     EXPECT_EQ(owner, before);
 }
 
-// The dealer is kept when set, else the seat to act, else South; the picked cards are played.
+// The dealer is kept when set, else the seat to act, else South; a dealer given (a deal from
+// a file) deals whatever was set. The picked cards are played.
 TEST_F(PickCardsTest, PlayKeepsOrSetsTheDealer) {
     struct Case {
-        int dealer, currentSeat, expected;
+        int dealer, currentSeat, expected, given = 0;
     };
     for (Case c : {Case{0, 0, South}, Case{West, 0, West}, Case{North, East, North},
-                   Case{0, East, East}}) {
+                   Case{0, East, East}, Case{North, East, West, West}, Case{0, 0, East, East}}) {
         ResetAllState();
         CardOwners owner{};
         for (int card = 1; card <= 52; ++card) owner[card] = (card - 1) % 4 + 1;
         G.Dealer = c.dealer;
         G.CurrentSeat = c.currentSeat;
-        SetPickedDeal(owner);
+        SetPickedDeal(owner, c.given);
         // Nothing changes before the next deal.
         EXPECT_EQ(G.Dealer, c.dealer);
         EXPECT_EQ(G.CurrentSeat, c.currentSeat);

@@ -4,10 +4,13 @@
 
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 
 #include "core/cards.h"
 #include "core/state.h"
 #include "ui/form_bid_table.h"
+#include "ui/form_continue.h"
+#include "ui/form_the_hands.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
 
@@ -31,6 +34,35 @@ inline void ClickProposedCall(MDIKSTR& w) {
     QPushButton* b = (index >= 0 && index < 58) ? w.BidTable().Button(index) : nullptr;
     if (!b || !b->isEnabled()) b = w.BidTable().Button(0);
     QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Runs the hand waiting to start (a Deal or a Play already queued) to its end as the player
+// would: the proposed call clicked in the bidding box, Enter for the proposed card, Continue
+// pressed. `atDeal` runs once, when the deal is on the table. A failed check ends the hand.
+inline void PlayOutHand(MDIKSTR& w, const std::function<void()>& atDeal = {}) {
+    G.Options.ShowCompPlay = -1;  // Enter accepts the proposal
+    bool dealt = false;
+    w.Host().idleHook = [&] {
+        if (QTest::currentTestFailed()) {
+            G.CloseRequested = -1;
+            return;
+        }
+        if (!dealt && G.Dealing) {
+            dealt = true;
+            if (atDeal) atDeal();
+        }
+        if (G.WaitingForContinue) {
+            QTest::mouseClick(w.Continue().findChild<QPushButton*>("ComWaitForYou"), Qt::LeftButton);
+            return;
+        }
+        if (!G.AwaitingUser) return;
+        if (G.Dealing && !G.PlayInProgress)
+            ClickProposedCall(w);
+        else
+            QTest::keyClick(&w.Hands(), Qt::Key_Return);
+    };
+    QCoreApplication::processEvents();
+    w.Host().idleHook = nullptr;
 }
 
 }  // namespace kestrel::ui
