@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -291,11 +292,50 @@ private slots:
         QVERIFY(Item("MenuDeal")->isEnabled());
     }
 
+    void startedMidHandAndGivenUpBeginsOnAClearTable() {
+        Open();
+        answers[kLoseHandForTutor] = Answer::Yes;
+        bool started = false, onPage0 = false;
+        int handRunning = -1, dealing = -1;
+        bool deckShown = false, deckEnabled = true;
+        Drive([&] {
+            if (!started) {
+                if (G.Dealing && G.AwaitingUser && G.CurrentSeat == South) {
+                    started = true;
+                    Item("MenuTutor")->trigger();
+                }
+                return;
+            }
+            if (!PageWaiting() || onPage0) return;
+            NotePage();
+            onPage0 = true;
+            handRunning = G.HandRunning;
+            dealing = G.Dealing;
+            deckShown = Table().Image(0).visible;
+            deckEnabled = Table().Image(0).enabled;
+            QTest::mouseClick(Form().ComStop(), Qt::LeftButton);
+        });
+        QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().ImagePixels(0).center());
+        QTRY_VERIFY_WITH_TIMEOUT(onPage0 && !G.TutorialRunning, 30000);
+        w->Host().idleHook = nullptr;
+        // The hand was given up before page 0: nothing runs, the deck lies ready but is off
+        // until page 2.
+        QCOMPARE(pages, QList<int>{0});
+        QCOMPARE(handRunning, 0);
+        QCOMPARE(dealing, 0);
+        QVERIFY(deckShown);
+        QVERIFY(!deckEnabled);
+        // Cancel: the deck and the commands are back.
+        QVERIFY(Table().Image(0).visible && Table().Image(0).enabled);
+        QVERIFY(Item("MenuDeal")->isEnabled());
+        QCOMPARE(G.ShowOffShown, 0);
+    }
+
     void backOnPage13ShowsPage11AndTheAuctionIsHandedOverOnce() {
         Open();
         int handOvers = 0;
         bool wasHuman = true;
-        bool backed = false, checked = false;
+        bool backed = false, checked = false, focusChecked = false, clickChecked = false;
         QString titleAfterBack;
         Drive([&] {
             // Each fall of HumanSeat to 0 during the auction is a hand-over.
@@ -304,6 +344,25 @@ private slots:
             wasHuman = human;
             if (PressContinueIfShown() || !PageWaiting()) return;
             NotePage();
+            if (G.TutorialStep == 3 && !focusChecked) {
+                // Another window activated: the walk-through takes the focus back. A press on
+                // the table's ground brings it forward as well while the first pages show.
+                focusChecked = true;
+                w->Area().setActiveSubWindow(w->SubWindow(Window::Hands));
+                QTRY_COMPARE(w->Area().activeSubWindow(), Sub());
+                Sub()->lower();
+                QCOMPARE(Table().ImageAt(QPoint(2, 2)), -1);
+                QTest::mousePress(&Table(), Qt::LeftButton, {}, QPoint(2, 2));
+                QCOMPARE(w->Area().subWindowList(QMdiArea::StackingOrder).last(), Sub());
+            }
+            if (G.TutorialStep == 10 && !clickChecked) {
+                // From page 9 on the bidding box takes no clicks during the walk-through.
+                clickChecked = true;
+                const int cell = G.Calls[South][G.BidRound];
+                QTest::mouseClick(w->BidTable().Button(0), Qt::LeftButton);
+                QCOMPARE(G.AwaitingUser, -1);
+                QCOMPARE(G.Calls[South][G.BidRound], cell);
+            }
             if (G.TutorialStep == 13 && !backed) {
                 backed = true;
                 QTest::mouseClick(Form().CommandBack(), Qt::LeftButton);
@@ -327,6 +386,7 @@ private slots:
         Item("MenuTutor")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(checked && !G.HandRunning, 60000);
         w->Host().idleHook = nullptr;
+        QVERIFY(focusChecked && clickChecked);
         QCOMPARE(titleAfterBack, QString("Right Mouse Click on Bid Table"));
         QCOMPARE(handOvers, 1);
         const QList<int> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 11, 13};
