@@ -68,8 +68,9 @@ const ShowOffPage kPages[30] = {
      "auction for all four players."},
     {nullptr, nullptr},
     {"Setting the Speed",
-     "The auction is over and the play begins: you play South. <b>Layout &gt; Set Speed "
-     "...</b> sets the pauses after calls, cards and tricks; 100 is about one second."},
+     "The auction is over and the play begins: you play South, and North too when your side "
+     "declares. <b>Layout &gt; Set Speed ...</b> sets the pauses after calls, cards and "
+     "tricks; 100 is about one second."},
     {"Showing the 'Cards Played' Pad",
      "<b>View &gt; Show Cards Played</b> shows the tricks played so far for a moment; "
      "<b>Always Up &gt; Cards Played</b> keeps them up. The OOP'S button on the table takes "

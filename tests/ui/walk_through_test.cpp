@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 #include <map>
@@ -51,7 +52,7 @@ class WalkThroughTest : public QObject {
     Q_OBJECT
 
     MDIKSTR* w = nullptr;
-    QStringList questions;
+    QStringList questions, askedUnexposed;
     std::map<QString, Answer> answers;
     // The pages seen, in order, one entry each time a page came up.
     QList<int> pages;
@@ -68,6 +69,8 @@ class WalkThroughTest : public QObject {
         w->Host().askHook = [this](const std::string& text, Buttons) {
             const QString q = QString::fromStdString(text);
             questions << q;
+            // A question opens over the window only once it is shown where it belongs.
+            if (!w->windowHandle() || !w->windowHandle()->isExposed()) askedUnexposed << q;
             auto it = answers.find(q);
             return it == answers.end() ? Answer::Ok : it->second;
         };
@@ -151,6 +154,7 @@ class WalkThroughTest : public QObject {
 private slots:
     void init() {
         questions.clear();
+        askedUnexposed.clear();
         answers.clear();
         pages.clear();
         QDir(qEnvironmentVariable(kSettingsDirVariable)).removeRecursively();
@@ -402,6 +406,7 @@ private slots:
         Open(true);
         // A fresh settings file: the walk-through is offered at start-up; declined here.
         QCOMPARE(questions, QStringList{kTutorialOffer});
+        QVERIFY(askedUnexposed.isEmpty());
         questions.clear();
         answers[kAskTutorialAgain] = Answer::No;
         QRect panel9, panel19, table9;
