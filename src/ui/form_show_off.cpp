@@ -435,12 +435,17 @@ void MDIKSTR::ShowOffPages() {
 }
 
 bool MDIKSTR::WaitOnShowOffPage() {
+    // To the front, unless it is there already (no needless repaint on every turn).
+    auto toFront = [this](QMdiSubWindow* sub) {
+        const QList<QMdiSubWindow*> order = area_->subWindowList(QMdiArea::StackingOrder);
+        if (order.isEmpty() || order.last() != sub) sub->raise();
+    };
     G.WaitingForContinue = -1;
     while (G.WaitingForContinue) {
         if (G.TutorialStep == 19) {
-            if (G.ContinueShown) SubWindow(Window::Continue)->raise();
+            if (G.ContinueShown) toFront(SubWindow(Window::Continue));
         } else if (!BidsShownOnRequest) {
-            showOffSub_->raise();
+            toFront(showOffSub_);
         }
         host_->KeepAlive();
         // Closed, or the program is ending: the walk-through stops here.

@@ -1048,11 +1048,14 @@ bool MDIKSTR::GameKey(QObject* watched, QKeyEvent* e) {
 
 void MDIKSTR::KeepBidBoxOnTop() {
     if (!G.BidTableShown || !bidSub_->isVisible()) return;
-    const QList<QMdiSubWindow*> order = area_->subWindowList(QMdiArea::StackingOrder);
+    QList<QMdiSubWindow*> order = area_->subWindowList(QMdiArea::StackingOrder);
+    // The walk-through's window stays above the box.
+    order.removeAll(showOffSub_);
     if (!order.isEmpty() && order.last() == bidSub_) return;
     // The table goes to the back, where it always belongs, and the box to the front.
     handsSub_->lower();
     bidSub_->raise();
+    if (G.ShowOffShown && showOffSub_->isVisible()) showOffSub_->raise();
 }
 
 QString MDIKSTR::StatusText() const { return statusLine_->text(); }

@@ -60,8 +60,8 @@ void MDIKSTR::OfferAtStartUp() {
         G.TutorialStep = 0;
         ShowOff();
     }
-    // A saved game.
-    if (!G.SavedGame.empty()) {
+    // A saved game (not when the program was closed during the walk-through).
+    if (!G.SavedGame.empty() && !G.Ending) {
         Answer a = host_->Ask(kSavedGameOffer, Buttons::YesNo, Icon::Question, "");
         if (a == Answer::Yes) {
             bool unreadable = false;
