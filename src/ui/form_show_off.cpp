@@ -1,7 +1,6 @@
 #include "ui/form_show_off.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,7 +11,6 @@
 
 #include "core/flow.h"
 #include "core/state.h"
-#include "ui/form_bid_table.h"
 #include "ui/form_the_hands.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"

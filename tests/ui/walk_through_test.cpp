@@ -251,6 +251,41 @@ private slots:
         for (int i = 0; i <= 56; ++i) QVERIFY(Table().Image(i).enabled);
     }
 
+    void offeredAtStartUpWithASavedGameGivenUp() {
+        // A settings file with a saved game and the offer on.
+        Open(true);
+        G.SavedGame = " 1234: 2: 0: 0: P  X  X  X  X  X  X ";
+        w->WriteSettingsFile();
+        delete w;
+        w = nullptr;
+        questions.clear();
+        answers[kTutorialOffer] = Answer::Yes;
+        answers[kGiveUpSavedGame] = Answer::Yes;
+        bool onPage0 = false;
+        // Page 0 comes up from the start-up offer; Cancel ends the walk-through there.
+        ResetAllState();
+        w = new MDIKSTR;
+        w->Host().askHook = [this](const std::string& text, Buttons) {
+            const QString q = QString::fromStdString(text);
+            questions << q;
+            auto it = answers.find(q);
+            return it == answers.end() ? Answer::No : it->second;
+        };
+        Drive([&] {
+            if (!PageWaiting() || onPage0) return;
+            onPage0 = G.TutorialStep == 0;
+            QTest::mouseClick(Form().ComStop(), Qt::LeftButton);
+        });
+        w->show();
+        w->StartUp();
+        QTRY_VERIFY_WITH_TIMEOUT(w->StartUpOffered() && onPage0 && !G.TutorialRunning, 20000);
+        // Offer, then the saved game given up; so no saved-game question after the walk-through.
+        QCOMPARE(questions, (QStringList{kTutorialOffer, kGiveUpSavedGame}));
+        QVERIFY(G.SavedGame.empty());
+        QCOMPARE(G.ReplaySeat, 0);
+        QVERIFY(Item("MenuDeal")->isEnabled());
+    }
+
     void startedMidHandAndKeptIsViewOnly() {
         Open();
         answers[kLoseHandForTutor] = Answer::No;
