@@ -248,6 +248,8 @@ void MDIKSTR::MenuTutor_Click() {
 }
 
 void MDIKSTR::ShowOff() {
+    // A hand is giving way to the walk-through: its waits do not step it meanwhile.
+    if (showOffAfterHand_) return;
     if (G.TutorialStep < 1) {
         if (!StartShowOff()) return;
     } else {
@@ -281,9 +283,14 @@ bool MDIKSTR::StartShowOff() {
                Answer::Yes) {
         G.TutorialReached = 0;
         if (G.HandRunning) {
-            // The hand unwinds first (its wait sees the request); the pages follow from
-            // MenuDeal_Click once it has, and the flow shows the deck.
-            G.StopRequested = -1;
+            // The hand gives way first: it unwinds from its wait, or, when it is only waiting
+            // for Continue after its score, it finishes the score. The pages follow from
+            // MenuDeal_Click once it has ended.
+            if (G.Scoring) {
+                G.WaitingForContinue = 0;
+                HideChild(Window::Continue);
+            } else
+                G.StopRequested = -1;
             showOffAfterHand_ = true;
             return false;
         }

@@ -1110,7 +1110,10 @@ void MDIKSTR::MenuDeal_Click() {
     if (showOffAfterHand_) {
         showOffAfterHand_ = false;
         QTimer::singleShot(0, this, [this] {
-            if (G.TutorialRunning) ShowOffPages();
+            if (!G.TutorialRunning) return;
+            kestrel::ResetForm();
+            hands_->ShowDeck();
+            ShowOffPages();
         });
     }
     if (G.CloseRequested) {

@@ -370,6 +370,47 @@ private slots:
         QCOMPARE(G.ShowOffShown, 0);
     }
 
+    void startedWhileTheScoreWaitsFinishesTheScoreFirst() {
+        Open();
+        answers[kLoseHandForTutor] = Answer::Yes;
+        Item("MenuShowComputerPlay")->trigger();  // Enter plays the proposal
+        bool started = false, onPage0 = false;
+        int handRunning = -1, continueShown = -1, scored = 0;
+        Drive([&] {
+            if (!started) {
+                if (G.Scoring && G.ContinueShown) {
+                    // The result of the hand is up: the walk-through is asked for now.
+                    started = true;
+                    Item("MenuTutor")->trigger();
+                } else if (PressContinueIfShown()) {
+                } else if (G.AwaitingUser && G.Dealing && !G.PlayInProgress) {
+                    ClickProposedCall(*w);
+                } else if (G.AwaitingUser && G.PlayInProgress) {
+                    QTest::keyClick(&Table(), Qt::Key_Return);
+                }
+                return;
+            }
+            if (!PageWaiting() || onPage0) return;
+            onPage0 = G.TutorialStep == 0;
+            handRunning = G.HandRunning;
+            continueShown = G.ContinueShown;
+            for (int side = 1; side <= 2; ++side) {
+                scored += G.AboveTheLine[side];
+                for (int game = 1; game <= 3; ++game) scored += G.GameScore[game][side];
+            }
+            QTest::mouseClick(Form().ComStop(), Qt::LeftButton);
+        });
+        QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().ImagePixels(0).center());
+        QTRY_VERIFY_WITH_TIMEOUT(onPage0 && !G.TutorialRunning, 60000);
+        w->Host().idleHook = nullptr;
+        QCOMPARE(questions.filter(kLoseHandForTutor).size(), 1);
+        // The hand ended with its score kept, the result window gone, before page 0.
+        QCOMPARE(handRunning, 0);
+        QCOMPARE(continueShown, 0);
+        QVERIFY(scored > 0);
+        QVERIFY(Table().Image(0).visible);
+    }
+
     void backOnPage13ShowsPage11AndTheAuctionIsHandedOverOnce() {
         Open();
         int handOvers = 0;
