@@ -223,9 +223,13 @@ void FormShowOff::ComStop_Click() {
     G.IgnoreNextBidClick = 0;
     if (G.TutorialReached != kViewOnly) {
         // The walk-through's deal is cleared. A running hand is given up first (the flow
-        // clears the table as it unwinds); a hand being scored finishes its score.
+        // clears the table as it unwinds); a hand being scored finishes its score, its result
+        // window going with the walk-through.
         if (G.HandRunning) {
-            if (!G.Scoring) G.StopRequested = -1;
+            if (G.Scoring)
+                main_.HideChild(Window::Continue);
+            else
+                G.StopRequested = -1;
         } else {
             ResetForm();
             main_.Hands().ShowDeck();

@@ -478,6 +478,35 @@ private slots:
         QVERIFY(Table().Image(0).enabled);
     }
 
+    void endOnTheScorePageFinishesTheHand() {
+        Open();
+        bool ended = false;
+        int scoring = 0;
+        Drive([&] {
+            if (ended) return;
+            if (PageWaiting() && G.TutorialStep == 19) {
+                ended = true;
+                scoring = G.Scoring;
+                QTest::mouseClick(Form().ComStop(), Qt::LeftButton);
+                return;
+            }
+            TurnPage();
+        });
+        Item("MenuTutor")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(ended && !G.HandRunning, 30000);
+        w->Host().idleHook = nullptr;
+        // End on the score page: the hand's score finished, its result window gone with the
+        // walk-through, the deck ready for the next hand.
+        QCOMPARE(scoring, -1);
+        QCOMPARE(G.TutorialRunning, 0);
+        QCOMPARE(G.Scoring, 0);
+        QCOMPARE(G.WaitingForContinue, 0);
+        QCOMPARE(G.ContinueShown, 0);
+        QVERIFY(!w->SubWindow(Window::Continue)->isVisible());
+        QVERIFY(Table().Image(0).visible && Table().Image(0).enabled);
+        QCOMPARE(G.HumanSeat, 1);
+    }
+
     void walkFromFirstToLastPageThroughAHand() {
         Open(true);
         // A fresh settings file: the walk-through is offered at start-up; declined here.
