@@ -177,6 +177,8 @@ void Bid2Screen(int player) {
                 KeepAlive();
                 if (G.TutorialRunning) host.TutorialStep();
             }
+            // The walk-through hands the auction to the computer: the decided call stands.
+            if (G.TutorialRunning && G.PlayInterrupt != -1) cell = c;
             // He took back his last call: this turn is abandoned unrecorded.
             if (G.PlayInterrupt == -1) {
                 cell = -1;

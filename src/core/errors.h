@@ -19,5 +19,7 @@ struct HandAbandoned {};
 
 // The program is closing while a hand runs; the hand unwinds and the program closes.
 struct ProgramClosing {};
+// Thrown from a wait: the user asked for the running hand to end, with no new deal.
+struct HandStopped {};
 
 }  // namespace kestrel

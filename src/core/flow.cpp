@@ -144,6 +144,10 @@ HandEnd PlayOneHand() {
 // Throws when the user asked, during the last events, for the running hand to give way.
 void CheckRequests() {
     if (G.CloseRequested && G.HandRunning) throw ProgramClosing{};
+    if (G.StopRequested && G.HandRunning) {
+        G.StopRequested = 0;
+        throw HandStopped{};
+    }
     if (G.DealRequested && G.HandRunning) {
         G.DealRequested = 0;
         throw HandAbandoned{};
@@ -186,6 +190,7 @@ void MenuDeal_Click() {
     }
     G.HandRunning = -1;
     G.DealRequested = 0;
+    G.StopRequested = 0;
     struct Running {
         ~Running() { G.HandRunning = 0; }
     } running;
@@ -198,6 +203,14 @@ void MenuDeal_Click() {
             continue;  // the user asked for a new deal
         } catch (const ProgramClosing&) {
             ClearWaits();
+            return;
+        } catch (const HandStopped&) {
+            // The hand is given up: its honours go back, the table shows the deck.
+            ClearWaits();
+            WithdrawUnfinishedHonours();
+            ResetForm();
+            GetHost().HideWindow(Window::BidTable);
+            GetHost().Table().ShowDeck();
             return;
         } catch (const FatalErrorException&) {
             ClearWaits();

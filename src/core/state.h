@@ -205,6 +205,11 @@ struct GameState {
     int ReplaySeat = 0;
     int ReplayContract = 0;
     int TutorialRunning = 0;
+    // The walk-through: the page shown, the highest page reached (35: the user kept the hand in
+    // progress and only reads the pages), and the bidding box's clicks switched off.
+    int TutorialStep = 0;
+    int TutorialReached = 0;
+    int IgnoreNextBidClick = 0;
     // The next deal plays the cards picked in the card-picking dialog.
     int PickedDeal = 0;
     // A deal chosen while another hand may still run: its owners and dealer, taken by the next
@@ -219,6 +224,8 @@ struct GameState {
     // Requests from the user interface, seen by the flow after each KeepAlive.
     int DealRequested = 0;
     int CloseRequested = 0;
+    // The running hand is to end without a new deal (the walk-through takes over the table).
+    int StopRequested = 0;
 
     // Explanation texts.
     std::string WhyText;

@@ -141,6 +141,11 @@ void FormBidTable::RestoreFocus() {
 }
 
 void FormBidTable::bidtable_Click(int index) {
+    // Switched off: for the next click only, or for every click while the walk-through runs.
+    if (G.IgnoreNextBidClick) {
+        if (!G.TutorialRunning) G.IgnoreNextBidClick = 0;
+        return;
+    }
     // Only on the user's turn.
     if (busy_ || !G.AwaitingUser || !G.Dealing || G.HumanSeat == 0 ||
         G.CurrentSeat != G.HumanSeat)
@@ -210,6 +215,11 @@ void FormBidTable::keyPressEvent(QKeyEvent* e) {
 }
 
 void FormBidTable::mousePressEvent(QMouseEvent* e) {
+    // On the walk-through's first pages a press on the box brings its window forward.
+    if (G.TutorialRunning && G.TutorialStep < 10) {
+        main_.BringShowOffToFront();
+        return;
+    }
     // The right button on the box shows the computer's proposal for a moment.
     if (e->button() == Qt::RightButton && G.Dealing) {
         FocusOnProposal(true);

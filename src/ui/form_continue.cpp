@@ -62,8 +62,10 @@ void FormContinue::SetCaption(const std::string& caption) {
 void FormContinue::FocusButton() { button_->setFocus(Qt::OtherFocusReason); }
 
 void FormContinue::ComWaitForYou_Click() {
-    // During the walk-through its own buttons drive the wait; the button only closes.
-    if (!G.TutorialRunning) UserPressesContinue();
+    // The wait after the score is driven by the walk-through's own buttons while it runs: there
+    // the button only closes. Every other wait for Continue (the honours, a pause kept for
+    // Continue) has nothing else to end it.
+    if (!G.TutorialRunning || !G.Scoring) UserPressesContinue();
     main_.HideChild(Window::Continue);
 }
 

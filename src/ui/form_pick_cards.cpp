@@ -392,26 +392,17 @@ void FormPickCards::FillOut() {
 
 // ---- The menu command ----------------------------------------------------------------------
 
-namespace {
-
-void SetDealItemsEnabled(MDIKSTR& main, bool on) {
-    for (const char* name : {"MenuDeal", "MenuPickCards", "MenuChooseHand", "MenuOpenDeal"})
-        if (auto* a = main.findChild<QAction*>(name)) a->setEnabled(on);
-}
-
-}  // namespace
-
 void PlayPickedDeal(MDIKSTR& main, const CardOwners& owner, int dealer) {
     SetPickedDeal(owner, dealer);
     const int replay = G.ReplayHand;
     const int keep = G.KeepDealer;
-    SetDealItemsEnabled(main, false);
+    main.SetDealItemsEnabled(false);
     G.ReplayHand = -1;
     G.KeepDealer = -1;
     QObject::connect(
         &main, &MDIKSTR::HandEnded, &main,
         [&main, replay, keep] {
-            SetDealItemsEnabled(main, true);
+            main.SetDealItemsEnabled(true);
             G.ReplayHand = replay;
             G.KeepDealer = keep;
         },

@@ -503,8 +503,19 @@ void FormTheHands::paintEvent(QPaintEvent*) {
     }
 }
 
+void FormTheHands::SetImagesEnabled(bool on) {
+    for (CardImage& image : cards_) image.enabled = on;
+}
+
 void FormTheHands::mousePressEvent(QMouseEvent* e) {
-    const int index = ImageAt(e->position().toPoint());
+    int index = ImageAt(e->position().toPoint());
+    // A disabled image does not take the press: it falls on the table itself.
+    if (index >= 0 && !cards_[index].enabled) index = -1;
+    // On the walk-through's first pages a press on the table brings its window forward.
+    if (index < 0 && G.TutorialRunning && G.TutorialStep < 10) {
+        main_.BringShowOffToFront();
+        return;
+    }
     if (e->button() == Qt::RightButton) {
         RightButton(index);
         return;
@@ -529,6 +540,7 @@ void FormTheHands::RightButton(int index) {
 }
 
 void FormTheHands::Cards_Click(int index) {
+    if (index >= 0 && index <= 56 && !cards_[index].enabled) return;
     // A click right after a right-click handled elsewhere is ignored once.
     if (ignoreNextClick_) {
         ignoreNextClick_ = false;

@@ -27,6 +27,7 @@ public:
         int z = 0;
         bool arrow = false;  // a click on it is accepted
         int raisedBy = 0;    // pixels towards the table's centre
+        bool enabled = true;  // a disabled image lets a press through to the table
     };
     struct CallCell {
         QRect rect;     // twips
@@ -69,6 +70,9 @@ public:
     void Cards_Click(int index);
     void clickit() { Cards_Click(2); }
     void ComRewind_Click();
+    // The walk-through switches the 57 images off and on, and the deck alone.
+    void SetImagesEnabled(bool on);
+    void SetImageEnabled(int index, bool on) { cards_[index].enabled = on; }
     // Keyboard play: the highlighted card moves to the next card the user may play (step +1
     // rightwards or downwards on the screen, -1 the other way); Enter plays it.
     void MoveKeyCard(int step);

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include "core/errors.h"
 #include "core/flow.h"
@@ -33,6 +34,7 @@
 #include "ui/form_continue.h"
 #include "ui/form_pick_cards.h"
 #include "ui/form_score.h"
+#include "ui/form_show_off.h"
 #include "ui/form_the_hands.h"
 #include "ui/form_why.h"
 #include "ui/help_pages.h"
@@ -166,6 +168,21 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
     score_ = new FormScore(*this);
     scoreSub_ = AddToolWindow(score_, "FormScoreWindow", "US  THEM");
 
+    // The walk-through's window: a tool window with its own close box, loaded on demand.
+    showOff_ = new FormShowOff(*this);
+    showOffSub_ = area_->addSubWindow(showOff_, Qt::Tool | Qt::WindowTitleHint |
+                                                    Qt::CustomizeWindowHint |
+                                                    Qt::WindowCloseButtonHint);
+    showOffSub_->setObjectName("FormShowOffWindow");
+    showOffSub_->setWindowTitle(showOff_->windowTitle());
+    showOffSub_->setAttribute(Qt::WA_DeleteOnClose, false);
+    showOffSub_->installEventFilter(this);
+    showOffSub_->hide();
+    connect(showOffSub_, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates o, Qt::WindowStates n) {
+                ActivationChanged(Window::ShowOff, o, n);
+            });
+
     host_ = new QtHost(*this);
     BuildMenus();
     // The state of the hand, one line, in a status bar tall enough for its text.
@@ -225,6 +242,7 @@ QMdiSubWindow* MDIKSTR::SubWindow(Window w) const {
         case Window::CardsPlayed: return playedSub_;
         case Window::Why: return whySub_;
         case Window::Score: return scoreSub_;
+        case Window::ShowOff: return showOffSub_;
         default: return nullptr;
     }
 }
@@ -419,7 +437,10 @@ void MDIKSTR::BuildMenus() {
 
     // Help.
     QMenu* help = menu("&Help", "MenuHelp");
-    AddItem(help, "&Tutorial", "MenuTutor");  // the walk-through comes with its own window
+    connect(AddItem(help, "&Tutorial", "MenuTutor"), &QAction::triggered, this, [this] {
+        // Run from the event loop, not from inside the menu's own handling.
+        QTimer::singleShot(0, this, [this] { MenuTutor_Click(); });
+    });
     connect(AddItem(help, "&Mouse", "MenuMouse"), &QAction::triggered, this,
             [this] { Message("Mouse", kMouseHelp); });
     QMenu* about = menu("About &Bridge", "MenuAboutBridge", help);
@@ -744,6 +765,14 @@ void MDIKSTR::Unload(Window w) {
             G.WhyShown = 0;
             LayOut();
             break;
+        case Window::ShowOff:
+            G.ShowOffShown = 0;
+            // The card table takes back the room of the side panel.
+            if (sidePanel_) {
+                sidePanel_ = false;
+                LayOut();
+            }
+            break;
         default: break;
     }
 }
@@ -811,6 +840,13 @@ void MDIKSTR::LostFocus(Window w) {
         case Window::Continue:
             // Unloads itself, which counts as Continue; not during the walk-through.
             if (G.ContinueShown && !G.TutorialRunning) RequestClose(Window::Continue);
+            break;
+        case Window::ShowOff:
+            // During the walk-through it takes the focus back, unless the Continue window is
+            // open, the bids-made window was asked for, or a dialog is up.
+            if (G.TutorialRunning && G.ShowOffShown && !G.ContinueShown && !BidsShownOnRequest &&
+                !QApplication::activeModalWidget())
+                area_->setActiveSubWindow(showOffSub_);
             break;
         default: break;
     }
@@ -891,8 +927,8 @@ void MDIKSTR::LayOut() {
                    (G.ScoreShown && G.Options.ScoreAlwaysUp) || isMaximized();
     int left = toolsUp ? Twips(kTableLeftTwips) : 0;
     int height = a.height() - (isMaximized() ? 150 : 50);
-    // Room at the right for the Why window when it is shown.
-    int right = G.WhyShown ? Twips(kWhyRoomTwips) : 0;
+    // Room at the right for the Why window, or the walk-through's side panel, when shown.
+    int right = G.WhyShown || sidePanel_ ? Twips(kWhyRoomTwips) : 0;
     handsSub_->setGeometry(left, 0, std::max(1, a.width() - left - right), std::max(1, height));
     hands_->ReSize();
     bidTable_->ReSize();
@@ -952,6 +988,12 @@ void MDIKSTR::RememberToolPosition(QObject* watched) {
 }
 
 bool MDIKSTR::eventFilter(QObject* watched, QEvent* e) {
+    // The start-up questions follow the first expose of the placed window.
+    if (startUpPending_ && e->type() == QEvent::Expose && watched == windowHandle() &&
+        windowHandle()->isExposed()) {
+        startUpPending_ = false;
+        QTimer::singleShot(0, this, &MDIKSTR::OfferAtStartUp);
+    }
     if (e->type() == QEvent::KeyPress && GameKey(watched, static_cast<QKeyEvent*>(e)))
         return true;
     if (e->type() == QEvent::Move) RememberToolPosition(watched);
@@ -959,6 +1001,12 @@ bool MDIKSTR::eventFilter(QObject* watched, QEvent* e) {
         BackgroundClick();
     } else if (e->type() == QEvent::Close) {
         // A tool window's close button asks the window to close; the window itself stays.
+        // The walk-through window's close box counts as its Cancel button.
+        if (watched == showOffSub_) {
+            e->ignore();
+            if (G.ShowOffShown) showOff_->ComStop_Click();
+            return true;
+        }
         for (Window w : {Window::Continue, Window::Bids, Window::CardsPlayed, Window::Why,
                          Window::Score})
             if (watched == SubWindow(w)) {
@@ -1010,11 +1058,14 @@ bool MDIKSTR::GameKey(QObject* watched, QKeyEvent* e) {
 
 void MDIKSTR::KeepBidBoxOnTop() {
     if (!G.BidTableShown || !bidSub_->isVisible()) return;
-    const QList<QMdiSubWindow*> order = area_->subWindowList(QMdiArea::StackingOrder);
+    QList<QMdiSubWindow*> order = area_->subWindowList(QMdiArea::StackingOrder);
+    // The walk-through's window stays above the box.
+    order.removeAll(showOffSub_);
     if (!order.isEmpty() && order.last() == bidSub_) return;
     // The table goes to the back, where it always belongs, and the box to the front.
     handsSub_->lower();
     bidSub_->raise();
+    if (G.ShowOffShown && showOffSub_->isVisible()) showOffSub_->raise();
 }
 
 QString MDIKSTR::StatusText() const { return statusLine_->text(); }
@@ -1065,6 +1116,16 @@ void MDIKSTR::MenuDeal_Click() {
     }
     UpdateStatusLine();
     emit HandEnded();
+    // The hand gave way to the walk-through: its pages begin on the cleared table.
+    if (showOffAfterHand_) {
+        showOffAfterHand_ = false;
+        QTimer::singleShot(0, this, [this] {
+            if (!G.TutorialRunning) return;
+            kestrel::ResetForm();
+            hands_->ShowDeck();
+            ShowOffPages();
+        });
+    }
     if (G.CloseRequested) {
         G.CloseRequested = 0;
         QTimer::singleShot(0, this, &QWidget::close);

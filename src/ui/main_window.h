@@ -26,6 +26,7 @@ class FormAllBidsTable;
 class FormCardsPlayed;
 class FormWhy;
 class FormScore;
+class FormShowOff;
 class QtHost;
 
 class MDIKSTR : public QMainWindow, public InfoView {
@@ -41,6 +42,7 @@ public:
     FormCardsPlayed& CardsPlayedForm() { return *played_; }
     FormWhy& Why() { return *why_; }
     FormScore& Score() { return *score_; }
+    FormShowOff& ShowOffForm() { return *showOff_; }
     // The MDI window that holds a child window.
     QMdiSubWindow* SubWindow(Window w) const;
     QMdiArea& Area() { return *area_; }
@@ -48,8 +50,13 @@ public:
 
     // Start-up: the check marks from the options, the card drawing, the table with the deck.
     void Load();
-    // The program starts: the settings file is read (or created), Load, the saved game offered.
+    // The program starts: the settings file is read (or created) and Load runs; the walk-through
+    // and the saved game are offered once the window manager has placed the window.
     void StartUp();
+    // The two questions of the start-up: the walk-through, then the saved game.
+    void OfferAtStartUp();
+    // Whether the start-up questions have been asked (they wait for the window to be placed).
+    bool StartUpOffered() const { return startUpOffered_; }
     // Writes the settings file (once StartUp has found it); a failure is told once.
     void WriteSettingsFile();
     // Closing during a hand: asks whether to keep the game in progress, once.
@@ -80,6 +87,22 @@ public:
     void ResetToolWindows();
     // -1 while the bids-made window is open because the user asked for it from the View menu.
     int BidsShownOnRequest = 0;
+
+    // The walk-through: starts it (TutorialStep below 1) or shows its next page.
+    void ShowOff();
+    // Help, Tutorial: the walk-through from its first page.
+    void MenuTutor_Click();
+    // The card table's 57 images and the Deal, Pick Cards and Choose Hand Type items.
+    void EnableFeatures();
+    void DisableFeatures();
+    // The Deal, Pick Cards and Choose Hand Type items alone.
+    void SetDealItemsEnabled(bool on);
+    // A press on the card table or the bidding box while the first pages show.
+    void BringShowOffToFront();
+    // The walk-through window's place: over the card table, or the strip at its right.
+    void PlaceShowOff(bool sidePanel);
+    // True while the walk-through window stands in the strip at the right of the card table.
+    bool ShowOffSidePanel() const { return sidePanel_; }
     // Lays the card table and the bidding box out again for the main window's size.
     void LayOut();
 
@@ -158,7 +181,23 @@ private:
     QMdiSubWindow* playedSub_ = nullptr;
     QMdiSubWindow* whySub_ = nullptr;
     QMdiSubWindow* scoreSub_ = nullptr;
+    FormShowOff* showOff_ = nullptr;
+    QMdiSubWindow* showOffSub_ = nullptr;
     QtHost* host_ = nullptr;
+    // The walk-through's start and pages (form_show_off.cpp).
+    bool StartShowOff();
+    QRect ShowOffOverTable(const QRect& table) const;
+    void ShowOffPages();
+    void EndShowOff();
+    // Waits on the page shown until Forward, Back or Cancel; false when the window went away.
+    bool WaitOnShowOffPage();
+    // The walk-through window is gone: the walk-through ends where it stands.
+    void ShowOffClosed();
+    bool sidePanel_ = false;
+    // The hand in progress gives way to the walk-through; its pages follow once it has.
+    bool showOffAfterHand_ = false;
+    bool startUpOffered_ = false;
+    bool startUpPending_ = false;
     bool resizing_ = false;
     // True while the program itself places a tool window: such moves are not remembered.
     bool placing_ = false;

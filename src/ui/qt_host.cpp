@@ -71,6 +71,7 @@ Answer QtHost::Ask(const std::string& text, Buttons buttons, Icon icon, const st
 void QtHost::ShowWindow(Window w) { main_.ShowChild(w); }
 void QtHost::HideWindow(Window w) { main_.HideChild(w); }
 void QtHost::SettingsChanged() { main_.WriteSettingsFile(); }
+void QtHost::TutorialStep() { main_.ShowOff(); }
 
 TableView& QtHost::Table() { return main_.Hands(); }
 BidsView& QtHost::Bids() { return main_.AllBids(); }

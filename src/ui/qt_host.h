@@ -28,6 +28,8 @@ public:
     void ShowWindow(Window w) override;
     void HideWindow(Window w) override;
     void SettingsChanged() override;
+    // The waits of the game carry the walk-through on.
+    void TutorialStep() override;
 
     TableView& Table() override;
     BidsView& Bids() override;

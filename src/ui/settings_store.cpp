@@ -1,14 +1,16 @@
 // The main window's side of the settings file: where it lives, reading it at start-up with the
-// offer of a saved game, writing it, and the question about the game in progress on closing.
+// offers of the walk-through and of a saved game, writing it, and the question about the game in progress on closing.
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/saved_game.h"
 #include "core/settings_file.h"
 #include "core/state.h"
+#include "ui/form_show_off.h"
 #include "ui/form_the_hands.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
@@ -39,8 +41,27 @@ void MDIKSTR::StartUp() {
     if (!r.write.ok) ReportWriteFailure(r.write.error);
     // 2. The menus, the windows kept up, the table with the deck.
     Load();
-    // 3. A saved game is offered.
-    if (!G.SavedGame.empty()) {
+    // 3. The questions wait until the window stands where the window manager put it, so that
+    //    they open over it: asked from the event loop after its first expose.
+    QWindow* window = windowHandle();
+    if (window && window->isExposed())
+        QTimer::singleShot(0, this, &MDIKSTR::OfferAtStartUp);
+    else
+        startUpPending_ = true;
+}
+
+void MDIKSTR::OfferAtStartUp() {
+    if (startUpOffered_) return;
+    startUpOffered_ = true;
+    startUpPending_ = false;
+    // The walk-through.
+    if (G.AskTutorial == 6 &&
+        host_->Ask(kTutorialOffer, Buttons::YesNo, Icon::Question, "") == Answer::Yes) {
+        G.TutorialStep = 0;
+        ShowOff();
+    }
+    // A saved game (not when the program was closed during the walk-through).
+    if (!G.SavedGame.empty() && !G.Ending) {
         Answer a = host_->Ask(kSavedGameOffer, Buttons::YesNo, Icon::Question, "");
         if (a == Answer::Yes) {
             bool unreadable = false;

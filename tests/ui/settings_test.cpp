@@ -23,6 +23,7 @@
 #include "core/state.h"
 #include "ui/form_bid_table.h"
 #include "ui/form_continue.h"
+#include "ui/form_show_off.h"
 #include "ui/form_the_hands.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
@@ -72,12 +73,16 @@ class SettingsTest : public QObject {
         w->resize(900, 760);
         w->show();
         w->Host().askHook = [this](const std::string& text, Buttons) {
+            // The walk-through offered at start-up is declined; its own tests take it.
+            if (text == kTutorialOffer) return Answer::No;
             questions << QString::fromStdString(text);
             return answer;
         };
         w->Host().idleHook = idle;  // the restored hand may start at once
         w->StartUp();
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        // The start-up questions come once the window is placed.
+        QTRY_VERIFY(w->StartUpOffered());
     }
 
     // Runs a modal settings dialog from its menu item; `act` works in it before it closes.
