@@ -70,17 +70,22 @@ std::vector<std::pair<int, int>> Fillout(CardOwners& owner, DealRandom& rnd) {
 }
 
 void SetPickedDeal(const CardOwners& owner) {
-    if (!IsCompleteDeal(owner)) FatalError();
-    for (int card = 1; card <= 52; ++card) G.PickedOwner[card] = owner[card];
     // The dealer is kept when set, else the seat to act, else South.
+    int dealer = G.Dealer;
     if (G.CurrentSeat == 0 && G.Dealer == 0)
-        G.PickedDealer = South;
+        dealer = South;
     else if (G.Dealer == 0)
-        G.PickedDealer = G.CurrentSeat;
-    else
-        G.PickedDealer = G.Dealer;
+        dealer = G.CurrentSeat;
+    SetPickedDealWithDealer(owner, dealer);
+}
+
+void SetPickedDealWithDealer(const CardOwners& owner, int dealer) {
+    if (!IsCompleteDeal(owner) || dealer < 1 || dealer > 4) FatalError();
+    for (int card = 1; card <= 52; ++card) G.PickedOwner[card] = owner[card];
+    G.PickedDealer = dealer;
     G.PickedDealReady = -1;
     G.PickedDeal = -1;
+    G.ChosenDeal = 0;
 }
 
 void TakePickedDeal() {

@@ -26,6 +26,8 @@ std::vector<std::pair<int, int>> Fillout(CardOwners& owner, DealRandom& rnd);
 // when one was set, else the seat to act, else South. Nothing of a hand still running changes
 // until the next deal takes the cards (TakePickedDeal).
 void SetPickedDeal(const CardOwners& owner);
+// The same with the dealer given.
+void SetPickedDealWithDealer(const CardOwners& owner, int dealer);
 // Run by the deal of a picked hand: puts the chosen owners and dealer in place. Does nothing
 // when the owners were put in CardOwner directly.
 void TakePickedDeal();
