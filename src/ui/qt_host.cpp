@@ -72,6 +72,8 @@ void QtHost::ShowWindow(Window w) { main_.ShowChild(w); }
 void QtHost::HideWindow(Window w) { main_.HideChild(w); }
 void QtHost::SettingsChanged() { main_.WriteSettingsFile(); }
 
+void QtHost::HandScored(const HandRecord& record) { main_.RecordHand(record); }
+
 TableView& QtHost::Table() { return main_.Hands(); }
 BidsView& QtHost::Bids() { return main_.AllBids(); }
 CardsPlayedView& QtHost::CardsPlayed() { return main_.CardsPlayedForm(); }

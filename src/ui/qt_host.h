@@ -28,6 +28,7 @@ public:
     void ShowWindow(Window w) override;
     void HideWindow(Window w) override;
     void SettingsChanged() override;
+    void HandScored(const HandRecord& record) override;
 
     TableView& Table() override;
     BidsView& Bids() override;
