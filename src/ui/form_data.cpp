@@ -181,7 +181,10 @@ FormData::FormData(MDIKSTR& main) : QDialog(&main), main_(main) {
         progress_->setMaximum(b.Target());
         progress_->setValue(b.Added());
     };
-    connect(&main_.Build(), &LibraryBuild::progress, this, showBuild);
+    connect(&main_.Build(), &LibraryBuild::progress, this, [this, showBuild] {
+        showBuild();
+        Recount();
+    });
     connect(&main_.Build(), &LibraryBuild::finished, this, [this, showBuild] {
         showBuild();
         progressLabel_->setVisible(false);
@@ -286,6 +289,16 @@ void FormData::SetFilter() {
     ShowRecord(found_ > 0 ? 0 : -1);
     // A set in force follows the filter it is shown with.
     if (useForDeal_->isChecked()) UseForDeal(true);
+}
+
+void FormData::Recount() {
+    HandLibrary* library = main_.Library();
+    found_ = library ? library->Count(filter_) : 0;
+    foundCount_->setText(QString::number(found_));
+    if (index_ < 0 && found_ > 0)
+        ShowRecord(0);
+    else
+        ShowRecord(index_);
 }
 
 void FormData::ClearFilter() {

@@ -42,6 +42,8 @@ public:
 
 private:
     void UseForDeal(bool on);
+    // Counts the hands found again (the library grows while it is built); the hand shown stays.
+    void Recount();
     void ShowFilter(const HandFilter& f);
     void Play(const HandRecord& r);
 

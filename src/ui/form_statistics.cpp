@@ -27,7 +27,6 @@ QTableWidget* ContractTable(QWidget* parent, const char* name) {
     t->setVerticalHeaderLabels(levels);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     return t;
 }
 
@@ -104,10 +103,10 @@ void FormStatistics::Refresh() {
     };
     QString text;
     text += QString("Hands played: %1\n").arg(s.hands);
-    text += QString("As declarer: %1 contracts, %2 made, %3 set (%4 made)\n")
+    text += QString("As declarer: played %1, made %2, set %3 (%4 made)\n")
                 .arg(s.declared).arg(s.declaredMade).arg(s.declared - s.declaredMade)
                 .arg(percent(s.declaredMade, s.declared));
-    text += QString("As defender: %1 contracts, %2 set, %3 made (%4 set)\n")
+    text += QString("As defender: played %1, set them %2, they made %3 (%4 set)\n")
                 .arg(s.defended).arg(s.defendedSet).arg(s.defended - s.defendedSet)
                 .arg(percent(s.defendedSet, s.defended));
     text += QString("Rubbers: %1 won, %2 lost\n").arg(s.rubbersWon).arg(s.rubbersLost);

@@ -22,8 +22,9 @@ void MDIKSTR::BuildLibraryParts() {
     libraryBuild_ = new LibraryBuild(this);
     libraryProgress_ = new QProgressBar(this);
     libraryProgress_->setObjectName("LibraryProgress");
-    libraryProgress_->setFormat("Hand library %v of %m");
-    libraryProgress_->setMaximumWidth(260);
+    libraryProgress_->setFormat("Hand library %p%");
+    libraryProgress_->setMaximumWidth(200);
+    libraryProgress_->setMaximumHeight(statusLine_->fontMetrics().height() + 2);
     libraryProgress_->hide();
     statusBar()->addPermanentWidget(libraryProgress_);
     handSetLabel_ = new QLabel(this);

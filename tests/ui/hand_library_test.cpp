@@ -280,7 +280,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&stats));
         QString summary = stats.findChild<QLabel*>("LabelSummary")->text();
         QVERIFY2(summary.startsWith("Hands played: 1\n"), qPrintable(summary));
-        QVERIFY(summary.contains(r.DeclaredByNorthSouth() ? "As declarer: 1 contracts" : "As defender: 1 contracts"));
+        QVERIFY(summary.contains(r.DeclaredByNorthSouth() ? "As declarer: played 1" : "As defender: played 1"));
         auto* table = stats.findChild<QTableWidget*>(r.DeclaredByNorthSouth() ? "TableWeDeclared" : "TableTheyDeclared");
         QCOMPARE(table->item(r.level - 1, r.strain - 1)->text(), QString(r.made ? "1 / 0" : "0 / 1"));
         auto* hands = stats.findChild<QTableWidget*>("TableHands");
