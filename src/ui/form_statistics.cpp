@@ -27,6 +27,12 @@ QTableWidget* ContractTable(QWidget* parent, const char* name) {
     t->setVerticalHeaderLabels(levels);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // All seven levels in view, one line each.
+    const int row = t->fontMetrics().height() + 6;
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->verticalHeader()->setDefaultSectionSize(row);
+    t->setMinimumHeight(t->horizontalHeader()->sizeHint().height() + 7 * row + 2 * t->frameWidth());
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return t;
 }
 
