@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include "core/library_fill.h"
 #include "core/pbn.h"
 #include "core/random.h"
+#include "hand_records.h"
 #include "test_util.h"
 
 namespace kestrel {
@@ -29,28 +28,7 @@ std::string ScratchPath(const std::string& name) {
     return (dir / name).string();
 }
 
-// One fixture record: the fields the filters read.
-HandRecord Hand(int number, int dealer, int declarer, int level, int strain, int tricks,
-                int plan = 0, int bestWorst = kNormalDeal, int majorsNS = 4, int majorsEW = 4,
-                int conventions = 0, int doubles = 0) {
-    HandRecord r;
-    r.source = HandSource::Library;
-    r.handNumber = number;
-    r.dealer = dealer;
-    r.declarer = declarer;
-    r.dummy = PartnerOf(declarer);
-    r.level = level;
-    r.strain = strain;
-    r.tricks = tricks;
-    r.made = tricks >= 6 + level;
-    r.plan = plan;
-    r.bestWorst = bestWorst;
-    r.majorsNS = majorsNS;
-    r.majorsEW = majorsEW;
-    r.conventions = conventions;
-    r.doubles = doubles;
-    return r;
-}
+using test::Hand;
 
 // The fixture: eight hands, numbered so that a test names them by hand number.
 std::vector<HandRecord> Fixture() {
@@ -273,6 +251,15 @@ void RunSql(const std::string& path, const std::string& sql) {
     sqlite3_close(db);
 }
 
+// A library of `hands` hands, closed.
+void WriteLibrary(const std::string& path, int hands) {
+    HandLibrary l;
+    ASSERT_TRUE(l.Open(path).ok);
+    std::vector<HandRecord> many(hands, Hand(0, 1, 1, 3, 5, 9));
+    for (int i = 0; i < hands; ++i) many[i].handNumber = i + 1;
+    ASSERT_TRUE(l.Add(many));
+}
+
 TEST(HandLibraryOpen, AMissingFileStartsANewLibraryAndItsFolder) {
     std::string path = ScratchPath("sub/folder/hands.db");
     HandLibrary library;
@@ -311,12 +298,7 @@ TEST(HandLibraryOpen, ADamagedOrForeignFileIsKeptAsideAndANewLibraryStarted) {
          "newer version"},
         {"a library cut short",
          [](const std::string& p) {
-             HandLibrary l;
-             ASSERT_TRUE(l.Open(p).ok);
-             std::vector<HandRecord> many(2000, Hand(0, 1, 1, 3, 5, 9));
-             for (int i = 0; i < 2000; ++i) many[i].handNumber = i + 1;
-             ASSERT_TRUE(l.Add(many));
-             l.Close();
+             WriteLibrary(p, 2000);
              std::string bytes = ReadFile(p);
              ASSERT_GT(bytes.size(), 8192u);
              WriteFile(p, bytes.substr(0, bytes.size() / 2));
@@ -324,12 +306,7 @@ TEST(HandLibraryOpen, ADamagedOrForeignFileIsKeptAsideAndANewLibraryStarted) {
          "damaged"},
         {"a library with pages overwritten",
          [](const std::string& p) {
-             HandLibrary l;
-             ASSERT_TRUE(l.Open(p).ok);
-             std::vector<HandRecord> many(2000, Hand(0, 1, 1, 3, 5, 9));
-             for (int i = 0; i < 2000; ++i) many[i].handNumber = i + 1;
-             ASSERT_TRUE(l.Add(many));
-             l.Close();
+             WriteLibrary(p, 2000);
              std::string bytes = ReadFile(p);
              for (std::size_t i = 5000; i < bytes.size() - 100; i += 4096) bytes.replace(i, 64, std::string(64, '\x5a'));
              WriteFile(p, bytes);
@@ -366,17 +343,19 @@ TEST(HandLibraryOpen, AnEmptyFileBecomesTheLibrary) {
     EXPECT_TRUE(library.Add(Hand(1, 1, 1, 1, 1, 7)));
 }
 
-TEST(HandLibraryOpen, AFolderThatCannotBeWrittenIsToldNotCrashed) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
-    std::string dir = ScratchPath("locked");
-    fs::create_directories(dir);
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+TEST(HandLibraryOpen, AFolderThatCannotBeMadeIsToldNotCrashed) {
+    // The library's folder would have to be made inside a plain file.
+    std::string blocker = ScratchPath("blocker");
+    WriteFile(blocker, "a file, not a folder");
+    std::string path = blocker + "/hands.db";
     HandLibrary library;
-    LibraryOpen r = library.Open(dir + "/hands.db");
+    LibraryOpen r = library.Open(path);
     EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.Message(dir + "/hands.db").find("not recorded"), std::string::npos);
+    EXPECT_FALSE(library.IsOpen());
+    EXPECT_NE(r.Message(path).find("not recorded"), std::string::npos);
     EXPECT_FALSE(library.Add(Hand(1, 1, 1, 1, 1, 7)));
-    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(library.Count({}), 0);
+    EXPECT_EQ(library.Stats().hands, 0);
 }
 
 // ---- The record of a hand played --------------------------------------------------------

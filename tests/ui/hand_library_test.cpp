@@ -19,6 +19,7 @@
 #include "core/flow.h"
 #include "core/hand_library.h"
 #include "core/state.h"
+#include "../hand_records.h"
 #include "table_helpers.h"
 #include "ui/form_continue.h"
 #include "ui/form_data.h"
@@ -33,21 +34,7 @@ using namespace kestrel::ui;
 
 namespace {
 
-HandRecord Hand(int number, int dealer, int declarer, int level, int strain, int tricks,
-                HandSource source = HandSource::Library) {
-    HandRecord r;
-    r.source = source;
-    r.handNumber = number;
-    r.dealer = dealer;
-    r.declarer = declarer;
-    r.dummy = PartnerOf(declarer);
-    r.level = level;
-    r.strain = strain;
-    r.tricks = tricks;
-    r.made = tricks >= 6 + level;
-    r.plan = 1;
-    return r;
-}
+using test::Hand;
 
 // Slams made by North-South: hands 11 and 14. Hand 12 went down, 13 was East-West's, 15 a game.
 std::vector<HandRecord> Fixture() {
