@@ -23,7 +23,7 @@ void MDIKSTR::BuildLibraryParts() {
     libraryProgress_ = new QProgressBar(this);
     libraryProgress_->setObjectName("LibraryProgress");
     libraryProgress_->setFormat("Hand library %p%");
-    libraryProgress_->setMaximumWidth(200);
+    libraryProgress_->setFixedWidth(libraryProgress_->fontMetrics().horizontalAdvance("Hand library 100%") + 40);
     libraryProgress_->setMaximumHeight(statusLine_->fontMetrics().height() + 2);
     libraryProgress_->hide();
     statusBar()->addPermanentWidget(libraryProgress_);
