@@ -391,6 +391,9 @@ TEST(HandRecordTest, AHandPlayedIsRecordedWithItsContractResultConventionsDouble
         // 11 tricks: 200 below, 50 for the insult and 100 honours above.
         {13, South, West, 5, Clubs, 1, 11, true, 0, kTakeOutDouble | kTakeOutRedouble | kPenaltyDouble,
          North, East, 0, 350},
+        // W opens 2C, N jumps to 4C (Gerber), E asks with 4N (Blackwood), South doubles 5H
+        // for penalties: made, 300 below and 50 above.
+        {2013, South, West, 5, Hearts, 1, 11, true, kGerber | kBlackwood, kPenaltyDouble, South, 0, 0, 350},
     };
     for (const PlayedCase& c : cases) {
         ResetAllState();

@@ -222,6 +222,27 @@ private slots:
         QVERIFY(!HandSetInForce());
     }
 
+    void anyOnePlaysAHandFound() {
+        OpenWindow();
+        for (int i = 0; i < 6; ++i) {
+            FormData form(*w);
+            form.show();
+            Choose(form.findChild<QComboBox*>("ListDeclarer"), "North-South");
+            Tick(form.findChild<QCheckBox*>("CheckMade"));
+            Click(&form, "CommandSet");
+            bool ended = false;
+            connect(w, &MDIKSTR::HandEnded, this, [&ended] { ended = true; }, Qt::SingleShotConnection);
+            w->Host().idleHook = [] { G.CloseRequested = -1; };
+            Click(&form, "CommandAnyOne");
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+            QTRY_VERIFY(ended);
+            w->Host().idleHook = nullptr;
+            G.CloseRequested = 0;
+            QVERIFY2(QSet<int>({11, 14, 15}).contains(G.HandNumber), qPrintable(QString::number(G.HandNumber)));
+            QCOMPARE(G.Dealer, Fixture()[G.HandNumber - 11].dealer);
+        }
+    }
+
     void helpExplainsEveryFilter() {
         OpenWindow();
         FormData form(*w);
