@@ -7,8 +7,8 @@
 namespace kestrel::test {
 
 inline HandRecord Hand(int number, int dealer, int declarer, int level, int strain, int tricks,
-                       int plan = 0, int bestWorst = kNormalDeal, int majorsNS = 4, int majorsEW = 4,
-                       int conventions = 0, int doubles = 0) {
+                       int plan = 0, int bestWorst = kNormalDeal, int majorsNS = 4,
+                       int majorsEW = 4, int conventions = 0, int doubles = 0) {
     HandRecord r;
     r.source = HandSource::Library;
     r.handNumber = number;

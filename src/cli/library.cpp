@@ -17,7 +17,9 @@ namespace {
 
 // Set by SIGTERM or SIGINT: the fill stores the hands played so far and ends.
 volatile std::sig_atomic_t stopRequested = 0;
-extern "C" void RequestStop(int) { stopRequested = 1; }
+extern "C" void RequestStop(int) {
+    stopRequested = 1;
+}
 
 // The library file and its journal, in bytes.
 std::uintmax_t LibrarySize(const std::string& path) {
@@ -41,7 +43,8 @@ void AddLibraryCommand(CLI::App& app, Action& action) {
     auto o = std::make_shared<Options>();
     CLI::App* cmd = app.add_subcommand(
         "library", "The computer plays hands and adds them to the hand library of the game");
-    AddNumberOption(cmd, "--count", o->count, 0, 32767, "Hands to add (passed-out hands are not kept)");
+    AddNumberOption(cmd, "--count", o->count, 0, 32767,
+                    "Hands to add (passed-out hands are not kept)");
     AddNumberOption(cmd, "--from", o->from, 1, 32767,
                     "First hand number (default: after the library's last hand)");
     cmd->add_option("--db", o->db, "The library file (default: the game's, next to its settings)");
@@ -67,13 +70,14 @@ void AddLibraryCommand(CLI::App& app, Action& action) {
         auto oldInt = std::signal(SIGINT, RequestStop);
         auto start = std::chrono::steady_clock::now();
         LibraryFillResult r = FillLibrary(library, fill);
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::signal(SIGTERM, oldTerm);
         std::signal(SIGINT, oldInt);
         int held = library.LibraryCount();
         library.Close();
-        std::cout << r.recorded << " hands added (" << r.played << " played) in " << seconds << " s, "
-                  << (seconds > 0 ? r.played / seconds : 0.0) << " hands per second"
+        std::cout << r.recorded << " hands added (" << r.played << " played) in " << seconds
+                  << " s, " << (seconds > 0 ? r.played / seconds : 0.0) << " hands per second"
                   << (r.stopped ? ", stopped" : "") << "\n";
         std::cout << "the library holds " << held << " computer hands; " << path << ": "
                   << LibrarySize(path) << " bytes\n";

@@ -62,7 +62,7 @@ CREATE TABLE meta (key TEXT PRIMARY KEY, value INTEGER NOT NULL);
 
 // A prepared statement, finalised when it goes out of scope.
 class Statement {
-public:
+  public:
     Statement(sqlite3* db, const std::string& sql) {
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s_, nullptr) != SQLITE_OK) s_ = nullptr;
     }
@@ -78,15 +78,18 @@ public:
         return t ? reinterpret_cast<const char*>(t) : "";
     }
 
-private:
+  private:
     sqlite3_stmt* s_ = nullptr;
 };
 
 const char* Op(Relation r) {
     switch (r) {
-        case Relation::Less: return " < ";
-        case Relation::Greater: return " > ";
-        default: return " = ";
+        case Relation::Less:
+            return " < ";
+        case Relation::Greater:
+            return " > ";
+        default:
+            return " = ";
     }
 }
 
@@ -138,9 +141,12 @@ const char* SeatChoiceName(int seat) {
 
 const char* RelationWord(Relation r) {
     switch (r) {
-        case Relation::Less: return "below ";
-        case Relation::Greater: return "above ";
-        default: return "";
+        case Relation::Less:
+            return "below ";
+        case Relation::Greater:
+            return "above ";
+        default:
+            return "";
     }
 }
 
@@ -207,7 +213,9 @@ std::string LibraryOpen::Message(const std::string& path) const {
     return text;
 }
 
-HandLibrary::~HandLibrary() { Close(); }
+HandLibrary::~HandLibrary() {
+    Close();
+}
 
 void HandLibrary::Close() {
     if (db_) sqlite3_close_v2(db_);
@@ -292,7 +300,8 @@ LibraryOpen HandLibrary::Open(const std::string& path) {
         if (fs::is_directory(p, ec))
             problem = "it is a directory";
         else if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            problem = std::string("it cannot be opened: ") + (db_ ? sqlite3_errmsg(db_) : "no memory");
+            problem =
+                std::string("it cannot be opened: ") + (db_ ? sqlite3_errmsg(db_) : "no memory");
         else {
             sqlite3_busy_timeout(db_, kBusyMilliseconds);
             problem = Check();
@@ -316,7 +325,8 @@ LibraryOpen HandLibrary::Open(const std::string& path) {
     // 3. A new library.
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-        r.problem = std::string("it cannot be created: ") + (db_ ? sqlite3_errmsg(db_) : "no memory");
+        r.problem =
+            std::string("it cannot be created: ") + (db_ ? sqlite3_errmsg(db_) : "no memory");
         Close();
         return r;
     }
@@ -332,7 +342,9 @@ LibraryOpen HandLibrary::Open(const std::string& path) {
     return r;
 }
 
-bool HandLibrary::Add(const HandRecord& r) { return Add(std::vector<HandRecord>{r}); }
+bool HandLibrary::Add(const HandRecord& r) {
+    return Add(std::vector<HandRecord>{r});
+}
 
 bool HandLibrary::Add(const std::vector<HandRecord>& records, int* added) {
     if (added) *added = 0;
@@ -395,11 +407,13 @@ std::string HandLibrary::Where(const HandFilter& f) const {
     add(SeatTest("dealer", f.dealer));
     add(SeatTest("declarer", f.declarer));
     add(SeatTest("dummy", f.dummy));
-    if (f.level >= 1 && f.level <= 7) add("level" + std::string(Op(f.levelRelation)) + std::to_string(f.level));
+    if (f.level >= 1 && f.level <= 7)
+        add("level" + std::string(Op(f.levelRelation)) + std::to_string(f.level));
     if (f.strain >= 1 && f.strain <= 5) add("strain = " + std::to_string(f.strain));
     if (f.plan >= 0 && f.plan <= 4) add("plan = " + std::to_string(f.plan));
     if (f.deviation)
-        add("(tricks - 6 - level)" + std::string(Op(f.deviationRelation)) + std::to_string(*f.deviation));
+        add("(tricks - 6 - level)" + std::string(Op(f.deviationRelation)) +
+            std::to_string(*f.deviation));
     if (f.best && f.worst)
         add("best_worst IN (1, 2)");
     else if (f.best || f.worst)
@@ -454,7 +468,9 @@ std::optional<HandRecord> HandLibrary::At(const HandFilter& f, int index) {
     return found.front();
 }
 
-std::vector<HandRecord> HandLibrary::Find(const HandFilter& f) { return Select(Where(f) + " ORDER BY id"); }
+std::vector<HandRecord> HandLibrary::Find(const HandFilter& f) {
+    return Select(Where(f) + " ORDER BY id");
+}
 
 std::optional<HandRecord> HandLibrary::ById(long long id) {
     auto found = Select(" WHERE id = " + std::to_string(id));
@@ -484,8 +500,8 @@ long long HandLibrary::StatisticsSince() {
 Statistics HandLibrary::Stats() {
     Statistics st;
     if (!db_) return st;
-    for (const HandRecord& r :
-         Select(" WHERE source = 0 AND id > " + std::to_string(StatisticsSince()) + " ORDER BY id")) {
+    for (const HandRecord& r : Select(" WHERE source = 0 AND id > " +
+                                      std::to_string(StatisticsSince()) + " ORDER BY id")) {
         ++st.hands;
         bool we = r.DeclaredByNorthSouth();
         int l = r.level, s = r.strain;

@@ -34,12 +34,12 @@ struct HandFilter {
     int dealer = 0, declarer = 0, dummy = 0;  // 1..4, kNorthSouthSeats, kEastWestSeats
     int level = 0;                            // 1..7
     Relation levelRelation = Relation::Equal;
-    int strain = 0;   // 1..5
-    int plan = -1;    // 0 none .. 4 End Game; -1 any
+    int strain = 0;                // 1..5
+    int plan = -1;                 // 0 none .. 4 End Game; -1 any
     std::optional<int> deviation;  // tricks over (+) or under (-) the contract
     Relation deviationRelation = Relation::Equal;
     // Alternatives: one checked box keeps those hands, both checked keep either.
-    bool best = false, worst = false;        // dealt with Best / Worst Hands
+    bool best = false, worst = false;         // dealt with Best / Worst Hands
     bool fourCard = false, fiveCard = false;  // the declaring side's majors
     bool made = false, set = false;
     // Requirements: every checked box must hold.
@@ -86,7 +86,7 @@ struct Statistics {
 };
 
 class HandLibrary {
-public:
+  public:
     static constexpr int kSchemaVersion = 1;
     // The database's application id: "KSTR".
     static constexpr int kApplicationId = 0x4B535452;
@@ -126,7 +126,7 @@ public:
 
     const std::string& LastError() const { return error_; }
 
-private:
+  private:
     bool Exec(const std::string& sql);
     bool CreateSchema();
     std::string Check();

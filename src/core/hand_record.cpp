@@ -38,7 +38,8 @@ void ForEachCall(Visit visit) {
 }  // namespace
 
 int PadPoints(int side) {
-    return G.GameScore[1][side] + G.GameScore[2][side] + G.GameScore[3][side] + G.AboveTheLine[side];
+    return G.GameScore[1][side] + G.GameScore[2][side] + G.GameScore[3][side] +
+           G.AboveTheLine[side];
 }
 
 int ConventionsOfAuction() {

@@ -18,7 +18,12 @@ enum ConventionBit { kStayman = 1, kGerber = 2, kBlackwood = 4 };
 
 // Doubles and redoubles of the auction (bits of HandRecord::doubles): a penalty double, a
 // redouble of one, a take-out double (the overcaller's entry by a Double) and a redouble of one.
-enum DoubleBit { kPenaltyDouble = 1, kPenaltyRedouble = 2, kTakeOutDouble = 4, kTakeOutRedouble = 8 };
+enum DoubleBit {
+    kPenaltyDouble = 1,
+    kPenaltyRedouble = 2,
+    kTakeOutDouble = 4,
+    kTakeOutRedouble = 8
+};
 
 struct HandRecord {
     long long id = 0;  // the record's number in the library (0 until stored)

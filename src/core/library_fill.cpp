@@ -16,7 +16,7 @@ constexpr int kHandNumbers = 32767;
 
 // A headless table that keeps the record of each scored hand.
 class LibraryHost : public HeadlessHost {
-public:
+  public:
     void HandScored(const HandRecord& record) override { last = record; }
     std::optional<HandRecord> last;
 };

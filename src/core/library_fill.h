@@ -19,18 +19,18 @@ struct LibraryDeal {
 LibraryDeal LibraryDealOf(int hand);
 
 struct LibraryFillResult {
-    int recorded = 0;   // hands added to the library
-    int played = 0;     // hands played (passed-out ones are not recorded)
-    int nextHand = 1;   // where a later fill goes on
+    int recorded = 0;  // hands added to the library
+    int played = 0;    // hands played (passed-out ones are not recorded)
+    int nextHand = 1;  // where a later fill goes on
     bool stopped = false;
     bool failed = false;
     std::string error;  // why the library could not be written
 };
 
 struct LibraryFillOptions {
-    int from = 1;        // the first hand number
+    int from = 1;                      // the first hand number
     int count = kDefaultLibraryHands;  // hands to add
-    int batch = 200;     // hands per transaction
+    int batch = 200;                   // hands per transaction
     // Called after each stored batch with the hands added so far.
     std::function<void(int recorded)> progress;
     // Asked between hands; true ends the fill after storing what has been played.

@@ -11,7 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 #include <random>
 
 #include "core/cards.h"
@@ -113,12 +112,18 @@ FormData::FormData(MDIKSTR& main) : QDialog(&main), main_(main) {
     auto* checks = new QGridLayout;
     outer->addLayout(checks);
     const std::pair<QCheckBox**, std::pair<const char*, const char*>> boxes[] = {
-        {&best_, {"CheckBest", "Best"}},         {&worst_, {"CheckWorst", "Worst"}},
-        {&four_, {"Check4Card", "4 Card"}},      {&five_, {"Check5Card", "5 Card"}},
-        {&made_, {"CheckMade", "Made"}},         {&set_, {"CheckSet", "Set"}},
-        {&stayman_, {"CheckStayman", "Stayman"}}, {&gerber_, {"CheckGerber", "Gerber"}},
-        {&blackwood_, {"CheckBlackwood", "Blackwood"}}, {&pDbl_, {"CheckPDbl", "PDbl"}},
-        {&pReDbl_, {"CheckPReDbl", "PReDbl"}},   {&tDbl_, {"CheckTDbl", "TDbl"}},
+        {&best_, {"CheckBest", "Best"}},
+        {&worst_, {"CheckWorst", "Worst"}},
+        {&four_, {"Check4Card", "4 Card"}},
+        {&five_, {"Check5Card", "5 Card"}},
+        {&made_, {"CheckMade", "Made"}},
+        {&set_, {"CheckSet", "Set"}},
+        {&stayman_, {"CheckStayman", "Stayman"}},
+        {&gerber_, {"CheckGerber", "Gerber"}},
+        {&blackwood_, {"CheckBlackwood", "Blackwood"}},
+        {&pDbl_, {"CheckPDbl", "PDbl"}},
+        {&pReDbl_, {"CheckPReDbl", "PReDbl"}},
+        {&tDbl_, {"CheckTDbl", "TDbl"}},
         {&tReDbl_, {"CheckTReDbl", "TReDbl"}},
     };
     int k = 0;
@@ -159,7 +164,8 @@ FormData::FormData(MDIKSTR& main) : QDialog(&main), main_(main) {
     last_ = Command(dataBox, "DataFilterLast", ">|");
     recordCaption_ = new QLabel(dataBox);
     recordCaption_->setObjectName("DataFilterCaption");
-    for (QWidget* w : std::initializer_list<QWidget*>{first_, previous_, currentNumber_, next_, last_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{first_, previous_, currentNumber_, next_, last_})
         dataRow->addWidget(w);
     dataRow->addWidget(recordCaption_, 1);
     outer->addWidget(dataBox);
@@ -234,7 +240,8 @@ HandFilter FormData::Filter() const {
     f.levelRelation = static_cast<Relation>(relation_->currentIndex());
     f.strain = suit_->currentIndex();
     f.plan = plan_->currentIndex() - 1;
-    if (offLevel_->currentIndex() > 0) f.deviation = kLowestDeviation + offLevel_->currentIndex() - 1;
+    if (offLevel_->currentIndex() > 0)
+        f.deviation = kLowestDeviation + offLevel_->currentIndex() - 1;
     f.deviationRelation = static_cast<Relation>(offRelation_->currentIndex());
     f.best = best_->isChecked();
     f.worst = worst_->isChecked();
@@ -347,7 +354,8 @@ void FormData::AnyOne() {
     HandLibrary* library = main_.Library();
     if (!library || found_ == 0) return;
     static std::mt19937 draw{std::random_device{}()};
-    if (auto r = library->At(filter_, std::uniform_int_distribution<int>(0, found_ - 1)(draw))) Play(*r);
+    if (auto r = library->At(filter_, std::uniform_int_distribution<int>(0, found_ - 1)(draw)))
+        Play(*r);
 }
 
 void FormData::UseForDeal(bool on) {

@@ -21,7 +21,7 @@ class MDIKSTR;
 
 class FormData : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit FormData(MDIKSTR& main);
 
     // The filter the controls show.
@@ -40,7 +40,7 @@ public:
     // The text of the Help button.
     static QString HelpText();
 
-private:
+  private:
     void UseForDeal(bool on);
     // Counts the hands found again (the library grows while it is built); the hand shown stays.
     void Recount();

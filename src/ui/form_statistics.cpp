@@ -41,7 +41,8 @@ void FillContracts(QTableWidget* t, const int made[8][6], const int set[8][6]) {
     for (int l = 1; l <= 7; ++l)
         for (int s = 1; s <= 5; ++s) {
             QString text;
-            if (made[l][s] + set[l][s] > 0) text = QString("%1 / %2").arg(made[l][s]).arg(set[l][s]);
+            if (made[l][s] + set[l][s] > 0)
+                text = QString("%1 / %2").arg(made[l][s]).arg(set[l][s]);
             auto* item = new QTableWidgetItem(text);
             item->setTextAlignment(Qt::AlignCenter);
             t->setItem(l - 1, s - 1, item);
@@ -80,7 +81,8 @@ FormStatistics::FormStatistics(MDIKSTR& main) : QDialog(&main), main_(main) {
     outer->addWidget(new QLabel("Hand by hand, with the running totals", this));
     hands_ = new QTableWidget(0, 8, this);
     hands_->setObjectName("TableHands");
-    hands_->setHorizontalHeaderLabels({"Hand", "Contract", "By", "Result", "We", "They", "Total We", "Total They"});
+    hands_->setHorizontalHeaderLabels(
+        {"Hand", "Contract", "By", "Result", "We", "They", "Total We", "Total They"});
     hands_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     hands_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     hands_->verticalHeader()->hide();
@@ -110,14 +112,20 @@ void FormStatistics::Refresh() {
     QString text;
     text += QString("Hands played: %1\n").arg(s.hands);
     text += QString("As declarer: played %1, made %2, set %3 (%4 made)\n")
-                .arg(s.declared).arg(s.declaredMade).arg(s.declared - s.declaredMade)
+                .arg(s.declared)
+                .arg(s.declaredMade)
+                .arg(s.declared - s.declaredMade)
                 .arg(percent(s.declaredMade, s.declared));
     text += QString("As defender: played %1, set them %2, they made %3 (%4 set)\n")
-                .arg(s.defended).arg(s.defendedSet).arg(s.defended - s.defendedSet)
+                .arg(s.defended)
+                .arg(s.defendedSet)
+                .arg(s.defended - s.defendedSet)
                 .arg(percent(s.defendedSet, s.defended));
     text += QString("Rubbers: %1 won, %2 lost\n").arg(s.rubbersWon).arg(s.rubbersLost);
     text += QString("Points: We %1, They %2, difference %3")
-                .arg(s.pointsWe).arg(s.pointsThey).arg(s.pointsWe - s.pointsThey);
+                .arg(s.pointsWe)
+                .arg(s.pointsThey)
+                .arg(s.pointsWe - s.pointsThey);
     if (!library) text += "\nThe hand library cannot be used, so no hands are counted.";
     summary_->setText(text);
     FillContracts(we_, s.weMade, s.weSet);
@@ -130,7 +138,8 @@ void FormStatistics::Refresh() {
             r.handNumber ? QString::number(r.handNumber) : QString("picked"),
             Contract(r),
             SeatName(r.declarer),
-            r.made ? QString("made %1").arg(r.tricks - 6) : QString("down %1").arg(6 + r.level - r.tricks),
+            r.made ? QString("made %1").arg(r.tricks - 6)
+                   : QString("down %1").arg(6 + r.level - r.tricks),
             QString::number(r.pointsNS),
             QString::number(r.pointsEW),
             QString::number(line.runningWe),

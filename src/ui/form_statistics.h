@@ -16,14 +16,14 @@ class MDIKSTR;
 
 class FormStatistics : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit FormStatistics(MDIKSTR& main);
     // Reads the library again.
     void Refresh();
     // Asks, then starts the statistics again from the next hand.
     void Clear();
 
-private:
+  private:
     MDIKSTR& main_;
     QLabel* summary_;
     QTableWidget* we_;

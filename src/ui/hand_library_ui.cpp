@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
-
 #include <random>
 
 #include "core/flow.h"
@@ -23,7 +22,8 @@ void MDIKSTR::BuildLibraryParts() {
     libraryProgress_ = new QProgressBar(this);
     libraryProgress_->setObjectName("LibraryProgress");
     libraryProgress_->setFormat("Hand library %p%");
-    libraryProgress_->setFixedWidth(libraryProgress_->fontMetrics().horizontalAdvance("Hand library 100%") + 40);
+    libraryProgress_->setFixedWidth(
+        libraryProgress_->fontMetrics().horizontalAdvance("Hand library 100%") + 40);
     libraryProgress_->setMaximumHeight(statusLine_->fontMetrics().height() + 2);
     libraryProgress_->hide();
     statusBar()->addPermanentWidget(libraryProgress_);
@@ -42,7 +42,9 @@ void MDIKSTR::BuildLibraryParts() {
 }
 
 std::string MDIKSTR::LibraryPath() const {
-    return QDir(QFileInfo(SettingsFilePath()).absolutePath()).filePath(kHandLibraryFile).toStdString();
+    return QDir(QFileInfo(SettingsFilePath()).absolutePath())
+        .filePath(kHandLibraryFile)
+        .toStdString();
 }
 
 HandLibrary* MDIKSTR::Library() {

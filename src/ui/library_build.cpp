@@ -15,7 +15,9 @@ QString LibraryBuilderProgram() {
 
 LibraryBuild::LibraryBuild(QObject* parent) : QObject(parent) {}
 
-LibraryBuild::~LibraryBuild() { Stop(); }
+LibraryBuild::~LibraryBuild() {
+    Stop();
+}
 
 bool LibraryBuild::Running() const {
     return process_ && process_->state() != QProcess::NotRunning;
@@ -32,8 +34,8 @@ bool LibraryBuild::Start(const QString& libraryPath, int count, QString* problem
     delete process_;
     process_ = new QProcess(this);
     process_->setProgram(program);
-    process_->setArguments({"library", "--db", libraryPath, "--count", QString::number(count),
-                            "--progress"});
+    process_->setArguments(
+        {"library", "--db", libraryPath, "--count", QString::number(count), "--progress"});
     added_ = 0;
     target_ = count;
     stopping_ = false;

@@ -18,7 +18,7 @@ QString LibraryBuilderProgram();
 
 class LibraryBuild : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit LibraryBuild(QObject* parent = nullptr);
     ~LibraryBuild() override;
 
@@ -31,12 +31,12 @@ public:
     int Added() const { return added_; }
     int Target() const { return target_; }
 
-signals:
+  signals:
     void progress(int added, int target);
     // The build ended: ok false with a message when it failed.
     void finished(bool ok, const QString& message);
 
-private:
+  private:
     void ReadOutput();
     QProcess* process_ = nullptr;
     QByteArray pending_;

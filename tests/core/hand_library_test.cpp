@@ -3,8 +3,8 @@
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "core/flow.h"
@@ -33,21 +33,21 @@ using test::Hand;
 // The fixture: eight hands, numbered so that a test names them by hand number.
 std::vector<HandRecord> Fixture() {
     return {
-        Hand(1, 1, 3, 6, 4, 12, 1, kNormalDeal, 4, 4, kBlackwood),        // 6S by N, made
-        Hand(2, 2, 1, 7, 5, 12, 3, kBestDeal, 5, 4, kGerber),             // 7N by S, down 1
+        Hand(1, 1, 3, 6, 4, 12, 1, kNormalDeal, 4, 4, kBlackwood),         // 6S by N, made
+        Hand(2, 2, 1, 7, 5, 12, 3, kBestDeal, 5, 4, kGerber),              // 7N by S, down 1
         Hand(3, 3, 2, 4, 3, 11, 2, kNormalDeal, 4, 5, 0, kTakeOutDouble),  // 4H by W, +1
         Hand(4, 4, 4, 1, 1, 5, 0, kWorstDeal, 4, 5, 0,
-             kPenaltyDouble | kPenaltyRedouble),                          // 1C by E, down 2
-        Hand(5, 1, 1, 3, 5, 9, 3, kNormalDeal, 5, 5, kStayman),           // 3N by S, made
+             kPenaltyDouble | kPenaltyRedouble),                 // 1C by E, down 2
+        Hand(5, 1, 1, 3, 5, 9, 3, kNormalDeal, 5, 5, kStayman),  // 3N by S, made
         Hand(6, 2, 3, 2, 2, 10, 4, kBestDeal, 4, 4, 0,
-             kTakeOutDouble | kTakeOutRedouble),                          // 2D by N, +2
+             kTakeOutDouble | kTakeOutRedouble),                               // 2D by N, +2
         Hand(7, 3, 2, 6, 1, 10, 1, kNormalDeal, 5, 5, kStayman | kBlackwood),  // 6C by W, down 2
-        Hand(8, 4, 1, 5, 4, 11, 2, kWorstDeal, 5, 4, 0, kPenaltyDouble),  // 5S by S, made
+        Hand(8, 4, 1, 5, 4, 11, 2, kWorstDeal, 5, 4, 0, kPenaltyDouble),       // 5S by S, made
     };
 }
 
 class HandLibraryTest : public test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         path = ScratchPath("hands.db");
@@ -80,30 +80,50 @@ TEST_F(HandLibraryTest, EachFilterAndRelationKeepsItsHands) {
     const FilterCase cases[] = {
         {"any", {}, {1, 2, 3, 4, 5, 6, 7, 8}},
         {"dealer West", With([](HandFilter& f) { f.dealer = West; }), {2, 6}},
-        {"dealer North-South", With([](HandFilter& f) { f.dealer = kNorthSouthSeats; }), {1, 3, 5, 7}},
+        {"dealer North-South",
+         With([](HandFilter& f) { f.dealer = kNorthSouthSeats; }),
+         {1, 3, 5, 7}},
         {"declarer South", With([](HandFilter& f) { f.declarer = South; }), {2, 5, 8}},
         {"declarer East-West", With([](HandFilter& f) { f.declarer = kEastWestSeats; }), {3, 4, 7}},
         {"dummy North", With([](HandFilter& f) { f.dummy = North; }), {2, 5, 8}},
         {"level = 6", With([](HandFilter& f) { f.level = 6; }), {1, 7}},
-        {"level < 3", With([](HandFilter& f) { f.level = 3, f.levelRelation = Relation::Less; }), {4, 6}},
-        {"level > 5", With([](HandFilter& f) { f.level = 5, f.levelRelation = Relation::Greater; }), {1, 2, 7}},
+        {"level < 3",
+         With([](HandFilter& f) { f.level = 3, f.levelRelation = Relation::Less; }),
+         {4, 6}},
+        {"level > 5",
+         With([](HandFilter& f) { f.level = 5, f.levelRelation = Relation::Greater; }),
+         {1, 2, 7}},
         {"strain No Trump", With([](HandFilter& f) { f.strain = NoTrump; }), {2, 5}},
-        {"level > 4 in Spades", With([](HandFilter& f) { f.level = 4, f.levelRelation = Relation::Greater, f.strain = Spades; }), {1, 8}},
+        {"level > 4 in Spades",
+         With([](HandFilter& f) {
+             f.level = 4, f.levelRelation = Relation::Greater, f.strain = Spades;
+         }),
+         {1, 8}},
         {"plan none", With([](HandFilter& f) { f.plan = 0; }), {4}},
         {"plan High Cards and Out", With([](HandFilter& f) { f.plan = 3; }), {2, 5}},
         {"deviation = 0", With([](HandFilter& f) { f.deviation = 0; }), {1, 5, 8}},
-        {"deviation < 0", With([](HandFilter& f) { f.deviation = 0, f.deviationRelation = Relation::Less; }), {2, 4, 7}},
-        {"deviation > 1", With([](HandFilter& f) { f.deviation = 1, f.deviationRelation = Relation::Greater; }), {6}},
+        {"deviation < 0",
+         With([](HandFilter& f) { f.deviation = 0, f.deviationRelation = Relation::Less; }),
+         {2, 4, 7}},
+        {"deviation > 1",
+         With([](HandFilter& f) { f.deviation = 1, f.deviationRelation = Relation::Greater; }),
+         {6}},
         {"deviation = -2", With([](HandFilter& f) { f.deviation = -2; }), {4, 7}},
         {"best", With([](HandFilter& f) { f.best = true; }), {2, 6}},
         {"worst", With([](HandFilter& f) { f.worst = true; }), {4, 8}},
         {"best or worst", With([](HandFilter& f) { f.best = f.worst = true; }), {2, 4, 6, 8}},
         {"4 card (declaring side)", With([](HandFilter& f) { f.fourCard = true; }), {1, 6}},
-        {"5 card (declaring side)", With([](HandFilter& f) { f.fiveCard = true; }), {2, 3, 4, 5, 7, 8}},
-        {"4 and 5 card", With([](HandFilter& f) { f.fourCard = f.fiveCard = true; }), {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"5 card (declaring side)",
+         With([](HandFilter& f) { f.fiveCard = true; }),
+         {2, 3, 4, 5, 7, 8}},
+        {"4 and 5 card",
+         With([](HandFilter& f) { f.fourCard = f.fiveCard = true; }),
+         {1, 2, 3, 4, 5, 6, 7, 8}},
         {"made", With([](HandFilter& f) { f.made = true; }), {1, 3, 5, 6, 8}},
         {"set", With([](HandFilter& f) { f.set = true; }), {2, 4, 7}},
-        {"made or set", With([](HandFilter& f) { f.made = f.set = true; }), {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"made or set",
+         With([](HandFilter& f) { f.made = f.set = true; }),
+         {1, 2, 3, 4, 5, 6, 7, 8}},
         {"Stayman", With([](HandFilter& f) { f.stayman = true; }), {5, 7}},
         {"Gerber", With([](HandFilter& f) { f.gerber = true; }), {2}},
         {"Blackwood", With([](HandFilter& f) { f.blackwood = true; }), {1, 7}},
@@ -114,7 +134,8 @@ TEST_F(HandLibraryTest, EachFilterAndRelationKeepsItsHands) {
         {"TReDbl", With([](HandFilter& f) { f.takeOutRedouble = true; }), {6}},
         {"slams made by North-South",
          With([](HandFilter& f) {
-             f.declarer = kNorthSouthSeats, f.level = 5, f.levelRelation = Relation::Greater, f.made = true;
+             f.declarer = kNorthSouthSeats, f.level = 5, f.levelRelation = Relation::Greater,
+             f.made = true;
          }),
          {1}},
     };
@@ -147,13 +168,15 @@ TEST_F(HandLibraryTest, RecordsComeBackWhole) {
     back->id = 0;
     EXPECT_EQ(back->deal, r.deal);
     EXPECT_EQ(back->playedAt, r.playedAt);
-    EXPECT_EQ(std::tie(back->dealer, back->declarer, back->dummy, back->level, back->strain, back->doubled,
-                       back->plan, back->tricks, back->made, back->played, back->conventions, back->doubles,
-                       back->doubler, back->redoubler, back->pointsNS, back->pointsEW, back->rubberWonBy,
-                       back->vulnerable, back->bestWorst, back->majorsNS, back->majorsEW),
-              std::tie(r.dealer, r.declarer, r.dummy, r.level, r.strain, r.doubled, r.plan, r.tricks, r.made,
-                       r.played, r.conventions, r.doubles, r.doubler, r.redoubler, r.pointsNS, r.pointsEW,
-                       r.rubberWonBy, r.vulnerable, r.bestWorst, r.majorsNS, r.majorsEW));
+    EXPECT_EQ(
+        std::tie(back->dealer, back->declarer, back->dummy, back->level, back->strain,
+                 back->doubled, back->plan, back->tricks, back->made, back->played,
+                 back->conventions, back->doubles, back->doubler, back->redoubler, back->pointsNS,
+                 back->pointsEW, back->rubberWonBy, back->vulnerable, back->bestWorst,
+                 back->majorsNS, back->majorsEW),
+        std::tie(r.dealer, r.declarer, r.dummy, r.level, r.strain, r.doubled, r.plan, r.tricks,
+                 r.made, r.played, r.conventions, r.doubles, r.doubler, r.redoubler, r.pointsNS,
+                 r.pointsEW, r.rubberWonBy, r.vulnerable, r.bestWorst, r.majorsNS, r.majorsEW));
     // The library's own hands stay where they were: the user's hand is the ninth record.
     EXPECT_EQ(library.LibraryCount(), 8);
     EXPECT_EQ(library.Count({}), 9);
@@ -205,7 +228,8 @@ TEST_F(HandLibraryTest, StatisticsCountTheUsersHandsSinceTheyWereCleared) {
     ASSERT_TRUE(library.Add(mine));
     Statistics s = library.Stats();
     EXPECT_EQ(s.hands, 8);  // the library's own hands do not count
-    // We declared hands 1, 2, 5, 6, 8 and made all but 2; they declared 3, 4, 7 and went down in 4, 7.
+    // We declared hands 1, 2, 5, 6, 8 and made all but 2; they declared 3, 4, 7 and went down in
+    // 4, 7.
     EXPECT_EQ(s.declared, 5);
     EXPECT_EQ(s.declaredMade, 4);
     EXPECT_EQ(s.defended, 3);
@@ -286,7 +310,9 @@ TEST(HandLibraryOpen, ADamagedOrForeignFileIsKeptAsideAndANewLibraryStarted) {
         {"text", [](const std::string& p) { WriteFile(p, "[Settings]\nthis is not a database\n"); },
          "not a database"},
         {"another program's database",
-         [](const std::string& p) { RunSql(p, "CREATE TABLE customers (name TEXT); INSERT INTO customers VALUES ('x')"); },
+         [](const std::string& p) {
+             RunSql(p, "CREATE TABLE customers (name TEXT); INSERT INTO customers VALUES ('x')");
+         },
          "not a Kestrel hand library"},
         {"a newer version",
          [](const std::string& p) {
@@ -308,7 +334,8 @@ TEST(HandLibraryOpen, ADamagedOrForeignFileIsKeptAsideAndANewLibraryStarted) {
          [](const std::string& p) {
              WriteLibrary(p, 2000);
              std::string bytes = ReadFile(p);
-             for (std::size_t i = 5000; i < bytes.size() - 100; i += 4096) bytes.replace(i, 64, std::string(64, '\x5a'));
+             for (std::size_t i = 5000; i < bytes.size() - 100; i += 4096)
+                 bytes.replace(i, 64, std::string(64, '\x5a'));
              WriteFile(p, bytes);
          },
          "damaged"},
@@ -362,7 +389,7 @@ TEST(HandLibraryOpen, AFolderThatCannotBeMadeIsToldNotCrashed) {
 
 // A headless table that keeps the record of the hand scored.
 class RecordingLibraryHost : public HeadlessHost {
-public:
+  public:
     void HandScored(const HandRecord& r) override {
         record = r;
         deal = FormatDeal(G.Dealer);
@@ -389,11 +416,12 @@ TEST(HandRecordTest, AHandPlayedIsRecordedWithItsContractResultConventionsDouble
         {186, West, East, 4, Hearts, 1, 9, false, kStayman, kPenaltyDouble, North, 0, 100, 0},
         // W opens 1C, N doubles for take-out, E redoubles; N doubles 5C later for penalties;
         // 11 tricks: 200 below, 50 for the insult and 100 honours above.
-        {13, South, West, 5, Clubs, 1, 11, true, 0, kTakeOutDouble | kTakeOutRedouble | kPenaltyDouble,
-         North, East, 0, 350},
+        {13, South, West, 5, Clubs, 1, 11, true, 0,
+         kTakeOutDouble | kTakeOutRedouble | kPenaltyDouble, North, East, 0, 350},
         // W opens 2C, N jumps to 4C (Gerber), E asks with 4N (Blackwood), South doubles 5H
         // for penalties: made, 300 below and 50 above.
-        {2013, South, West, 5, Hearts, 1, 11, true, kGerber | kBlackwood, kPenaltyDouble, South, 0, 0, 350},
+        {2013, South, West, 5, Hearts, 1, 11, true, kGerber | kBlackwood, kPenaltyDouble, South, 0,
+         0, 350},
     };
     for (const PlayedCase& c : cases) {
         ResetAllState();
@@ -434,7 +462,8 @@ TEST(HandRecordTest, ARecordDealsItsCardsAgainWhateverTheOptionsNow) {
         int hand;
         int bestWorst;
     };
-    for (Case c : {Case{40, kNormalDeal}, Case{41, kBestDeal}, Case{42, kWorstDeal}, Case{43, kBestDeal}}) {
+    for (Case c :
+         {Case{40, kNormalDeal}, Case{41, kBestDeal}, Case{42, kWorstDeal}, Case{43, kBestDeal}}) {
         ResetAllState();
         RecordingLibraryHost host;
         SetHost(host);

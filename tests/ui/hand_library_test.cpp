@@ -1,25 +1,26 @@
 // The hand library in the game window: Choose Hand Type and Statistics through their real
 // dialogs, a hand played at the table recorded, and the library built in the background.
+#include "core/hand_library.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "../hand_records.h"
 #include "core/cards.h"
 #include "core/flow.h"
-#include "core/hand_library.h"
 #include "core/state.h"
-#include "../hand_records.h"
 #include "table_helpers.h"
 #include "ui/form_continue.h"
 #include "ui/form_data.h"
@@ -48,7 +49,8 @@ void Choose(QComboBox* box, const QString& text) {
     QVERIFY(box);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Home);
-    for (int i = 0; i < box->count() && box->currentText() != text; ++i) QTest::keyClick(box, Qt::Key_Down);
+    for (int i = 0; i < box->count() && box->currentText() != text; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
     QCOMPARE(box->currentText(), text);
 }
 
@@ -100,7 +102,8 @@ class HandLibraryWindowTest : public QObject {
                 return;
             }
             if (G.WaitingForContinue) {
-                QTest::mouseClick(w->Continue().findChild<QPushButton*>("ComWaitForYou"), Qt::LeftButton);
+                QTest::mouseClick(w->Continue().findChild<QPushButton*>("ComWaitForYou"),
+                                  Qt::LeftButton);
                 return;
             }
             if (!G.AwaitingUser) return;
@@ -114,7 +117,7 @@ class HandLibraryWindowTest : public QObject {
         w->Host().idleHook = nullptr;
     }
 
-private slots:
+  private slots:
     void init() {
         ResetAllState();
         G.PauseAfterBid = G.PauseAfterAllBids = G.PauseAfterCard = G.PauseAfterTrick = 0;
@@ -156,7 +159,9 @@ private slots:
         SaveShot(form, "choose_hand_type");
         Click(&form, "DataFilterNext");
         QCOMPARE(form.findChild<QLineEdit*>("TextcurrentNumber")->text(), QString("14"));
-        QVERIFY(form.findChild<QLabel*>("DataFilterCaption")->text().startsWith("2 of 2: 6 Clubs by South, made"));
+        QVERIFY(form.findChild<QLabel*>("DataFilterCaption")
+                    ->text()
+                    .startsWith("2 of 2: 6 Clubs by South, made"));
         QVERIFY(!form.findChild<QPushButton*>("DataFilterNext")->isEnabled());
         // Each relation of the level.
         Choose(form.findChild<QComboBox*>("ListBidRelation"), "=");
@@ -172,7 +177,8 @@ private slots:
         Click(&form, "CommandSet");
         Click(&form, "DataFilterLast");
         bool started = false;
-        connect(w, &MDIKSTR::HandEnded, this, [&started] { started = true; }, Qt::SingleShotConnection);
+        connect(
+            w, &MDIKSTR::HandEnded, this, [&started] { started = true; }, Qt::SingleShotConnection);
         w->Host().idleHook = [] { G.CloseRequested = -1; };  // the hand ends at its first wait
         Click(&form, "CommandThisOne");
         QCOMPARE(form.result(), int(QDialog::Accepted));
@@ -197,7 +203,8 @@ private slots:
         QSet<int> dealt;
         for (int i = 0; i < 24; ++i) {
             NewDeal();
-            QVERIFY2(QSet<int>({11, 14, 15}).contains(G.HandNumber), qPrintable(QString::number(G.HandNumber)));
+            QVERIFY2(QSet<int>({11, 14, 15}).contains(G.HandNumber),
+                     qPrintable(QString::number(G.HandNumber)));
             dealt << G.HandNumber;
         }
         QCOMPARE(dealt, QSet<int>({11, 14, 15}));
@@ -205,7 +212,8 @@ private slots:
         form.close();
         FormData again(*w);
         QVERIFY(again.findChild<QCheckBox*>("CheckUseForDeal")->isChecked());
-        QCOMPARE(again.findChild<QComboBox*>("ListDeclarer")->currentText(), QString("North-South"));
+        QCOMPARE(again.findChild<QComboBox*>("ListDeclarer")->currentText(),
+                 QString("North-South"));
         Click(&again, "CommandClear");
         QVERIFY(!HandSetInForce());
         QCOMPARE(again.Found(), 5);
@@ -217,7 +225,9 @@ private slots:
         QStyleOptionButton option;
         option.initFrom(useForDeal);
         QTest::mouseClick(useForDeal, Qt::LeftButton, {},
-                          useForDeal->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, useForDeal).center());
+                          useForDeal->style()
+                              ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, useForDeal)
+                              .center());
         QVERIFY(!useForDeal->isChecked());
         QVERIFY(!HandSetInForce());
     }
@@ -231,14 +241,16 @@ private slots:
             Tick(form.findChild<QCheckBox*>("CheckMade"));
             Click(&form, "CommandSet");
             bool ended = false;
-            connect(w, &MDIKSTR::HandEnded, this, [&ended] { ended = true; }, Qt::SingleShotConnection);
+            connect(
+                w, &MDIKSTR::HandEnded, this, [&ended] { ended = true; }, Qt::SingleShotConnection);
             w->Host().idleHook = [] { G.CloseRequested = -1; };
             Click(&form, "CommandAnyOne");
             QCOMPARE(form.result(), int(QDialog::Accepted));
             QTRY_VERIFY(ended);
             w->Host().idleHook = nullptr;
             G.CloseRequested = 0;
-            QVERIFY2(QSet<int>({11, 14, 15}).contains(G.HandNumber), qPrintable(QString::number(G.HandNumber)));
+            QVERIFY2(QSet<int>({11, 14, 15}).contains(G.HandNumber),
+                     qPrintable(QString::number(G.HandNumber)));
             QCOMPARE(G.Dealer, Fixture()[G.HandNumber - 11].dealer);
         }
     }
@@ -248,10 +260,11 @@ private slots:
         FormData form(*w);
         Click(&form, "CommandHelp");
         QCOMPARE(told.size(), 1);
-        for (const char* name : {"Dealer", "Declarer", "Dummy", "Bid", "Plan", "Deviation", "Best",
-                                 "Worst", "4 Card", "5 Card", "Made", "Set", "Stayman", "Gerber",
-                                 "Blackwood", "PDbl", "PReDbl", "TDbl", "TReDbl", "This One",
-                                 "Any One", "This Set", "Clear"})
+        for (const char* name :
+             {"Dealer",  "Declarer", "Dummy",     "Bid",      "Plan",   "Deviation",
+              "Best",    "Worst",    "4 Card",    "5 Card",   "Made",   "Set",
+              "Stayman", "Gerber",   "Blackwood", "PDbl",     "PReDbl", "TDbl",
+              "TReDbl",  "This One", "Any One",   "This Set", "Clear"})
             QVERIFY2(told[0].contains(name), name);
     }
 
@@ -279,8 +292,8 @@ private slots:
         QCOMPARE(r.tricks, G.TricksWon[SideOf(G.Declarer)]);
         QCOMPARE(r.made, r.tricks >= 6 + r.level);
         QCOMPARE(r.plan, G.Plan.ChosenPlan);
-        QCOMPARE(r.pointsNS + r.pointsEW, G.AboveTheLine[1] + G.AboveTheLine[2] + G.GameScore[1][1] +
-                                              G.GameScore[1][2]);
+        QCOMPARE(r.pointsNS + r.pointsEW,
+                 G.AboveTheLine[1] + G.AboveTheLine[2] + G.GameScore[1][1] + G.GameScore[1][2]);
         QVERIFY(r.pointsNS + r.pointsEW > 0);
         // The Statistics window counts it.
         FormStatistics stats(*w);
@@ -288,9 +301,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&stats));
         QString summary = stats.findChild<QLabel*>("LabelSummary")->text();
         QVERIFY2(summary.startsWith("Hands played: 1\n"), qPrintable(summary));
-        QVERIFY(summary.contains(r.DeclaredByNorthSouth() ? "As declarer: played 1" : "As defender: played 1"));
-        auto* table = stats.findChild<QTableWidget*>(r.DeclaredByNorthSouth() ? "TableWeDeclared" : "TableTheyDeclared");
-        QCOMPARE(table->item(r.level - 1, r.strain - 1)->text(), QString(r.made ? "1 / 0" : "0 / 1"));
+        QVERIFY(summary.contains(r.DeclaredByNorthSouth() ? "As declarer: played 1"
+                                                          : "As defender: played 1"));
+        auto* table = stats.findChild<QTableWidget*>(
+            r.DeclaredByNorthSouth() ? "TableWeDeclared" : "TableTheyDeclared");
+        QCOMPARE(table->item(r.level - 1, r.strain - 1)->text(),
+                 QString(r.made ? "1 / 0" : "0 / 1"));
         auto* hands = stats.findChild<QTableWidget*>("TableHands");
         QCOMPARE(hands->rowCount(), 1);
         QCOMPARE(hands->item(0, 0)->text(), QString("1234"));
