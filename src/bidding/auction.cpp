@@ -6,6 +6,7 @@
 #include "bidding/rebid.h"
 #include "core/cards.h"
 #include "core/flow.h"
+#include "core/hand_record.h"
 #include "core/host.h"
 #include "core/saved_game.h"
 #include "core/state.h"
@@ -24,6 +25,17 @@ int FirstCall(int seat) {
     for (int round = 1; round <= 7; ++round)
         if (G.Calls[seat][round] >= 0) return G.Calls[seat][round];
     return 0;
+}
+
+int EntryRound(int seat) {
+    for (int round = 1; round <= 7; ++round)
+        if (G.Calls[seat][round] > 0) return round;
+    return 0;
+}
+
+int EntryCall(int seat) {
+    int round = EntryRound(seat);
+    return round == 0 ? 0 : G.Calls[seat][round];
 }
 
 int LastCallRound(int seat) {
@@ -214,7 +226,10 @@ void Bid2Screen(int player) {
         if (s < 5) G.SuitInfo[player][s].TimesBid += 1;
     }
     // 9. Four Clubs and four No Trump may ask for Aces.
-    if (c == 14 || c == 54) G.AceAsker = AskingForAces();
+    if (c == 14 || c == 54) {
+        G.AceAsker = AskingForAces();
+        if (G.AceAsker != 0) G.Bidding.ConventionsUsed |= c == 14 ? kGerber : kBlackwood;
+    }
     // 10. The meaning of a computer player's call.
     if (!human) {
         DescribeCall();

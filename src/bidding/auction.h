@@ -11,6 +11,10 @@ void Bid2Screen(int player);
 int LastCall(int seat);
 int FirstCall(int seat);
 int LastCallRound(int seat);
+// The seat's first call above Pass (its entry into the auction), and the round of it; 0 when
+// it has only passed.
+int EntryRound(int seat);
+int EntryCall(int seat);
 int MinimumLevel(int strain);
 // The right-hand opponent has called (bid, doubled or redoubled), or partner passed.
 bool IsFreeBidder(int seat);

@@ -32,17 +32,6 @@ struct Wording {
 };
 
 
-// The seat's first call above Pass (its entry into the auction), and the round of it.
-int EntryRound(int seat) {
-    for (int round = 1; round <= 7; ++round)
-        if (G.Calls[seat][round] > 0) return round;
-    return 0;
-}
-int EntryCall(int seat) {
-    int round = EntryRound(seat);
-    return round == 0 ? 0 : G.Calls[seat][round];
-}
-
 // The seat's latest bid of a strain (Pass, Double and Redouble skipped); 0 when none.
 int LastBid(int seat) {
     for (int round = 7; round >= 1; --round)

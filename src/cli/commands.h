@@ -35,6 +35,7 @@ void AddGoldenCommand(CLI::App& app, Action& action);
 void AddEvaluateCommand(CLI::App& app, Action& action);
 void AddScoreCommand(CLI::App& app, Action& action);
 void AddRubberCommand(CLI::App& app, Action& action);
+void AddLibraryCommand(CLI::App& app, Action& action);
 
 // Plays hands from the given number until a rubber ends (at most maxHands); the text of each
 // hand and of the rubber. Sets ended when the rubber ended.

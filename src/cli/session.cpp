@@ -157,15 +157,12 @@ namespace {
 
 // Plays the hand the state is set up for, the computer at every seat, recording it in the host.
 void PlayRecordedHand(RecordingHost& host) {
-    G.HumanSeat = 0;
-    G.ReplayHand = -1;
-    G.KeepDealer = -1;
     host.calls.clear();
     host.cards.clear();
     host.score = HandScore{};
     host.score.before = TakeScore();
     for (int side = 1; side <= 2; ++side) host.score.vulnerable[side] = IsVulnerable(side);
-    MenuDeal_Click();
+    PlayComputerHand();
     host.scoreText = G.Contract != 0 && !G.Options.DontScoreHand ? G.WhyText : "";
 }
 

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "bidding/evaluation.h"
 #include "core/cards.h"
 #include "core/errors.h"
+#include "core/hand_record.h"
 #include "core/host.h"
 #include "core/pick_cards.h"
 #include "core/random.h"
@@ -224,6 +227,13 @@ void MenuDeal_Click() {
     }
 }
 
+void PlayComputerHand() {
+    G.HumanSeat = 0;
+    G.ReplayHand = -1;
+    G.KeepDealer = -1;
+    MenuDeal_Click();
+}
+
 void ResetForm() {
     ResetHandState();
     GetHost().Table().ResetForm();
@@ -246,13 +256,57 @@ void RotateOwners() {
 
 int SameDealerOption() { return G.Options.SameDealer ? -1 : 0; }
 
+int BestWorstOption() {
+    return G.Options.BestHands ? kBestDeal : G.Options.WorstHands ? kWorstDeal : kNormalDeal;
+}
+
+// Draws the deals of This Set of the choose-hand dialog; empty when no set is in force.
+std::function<std::optional<HandRecord>()>& HandSet() {
+    static std::function<std::optional<HandRecord>()> draw;
+    return draw;
+}
+
+// A hand of the hand library: its number and dealer with its own arrangement, or its cards.
+void DealChosenHand() {
+    G.ChosenDeal = 0;
+    if (G.ChosenHandNumber == 0) {
+        TakePickedDeal();
+        RebuildHandsInCardOrder();
+        G.DealNumbered = 0;
+        G.DealBestWorst = kNormalDeal;
+        return;
+    }
+    G.HandNumber = G.ChosenHandNumber;
+    G.Dealer = G.ChosenDealer;
+    Generator().Seed(static_cast<std::uint64_t>(G.HandNumber));
+    const int keep = G.KeepDealer;
+    G.KeepDealer = -1;
+    DealCards();
+    G.KeepDealer = keep;
+    G.DealBestWorst = G.ChosenBestWorst;
+}
+
+// The next hand of This Set, put in place for the deal; false when no set is in force or it
+// has no hand to give.
+bool DrawFromHandSet() {
+    if (!HandSet()) return false;
+    std::optional<HandRecord> r = HandSet()();
+    return r && SetChosenDeal(*r);
+}
+
 }  // namespace
+
+void SetHandSet(std::function<std::optional<HandRecord>()> draw) { HandSet() = std::move(draw); }
+
+bool HandSetInForce() { return static_cast<bool>(HandSet()); }
 
 void NewDeal() {
     // 1. A clean table.
     ResetForm();
-    // 2. The cards.
+    // 2. The cards. Most deals come from a hand number and the dealer, which give them again.
     EndSavedGameReplay();
+    G.DealNumbered = -1;
+    G.DealBestWorst = BestWorstOption();
     if (G.SavedGame.size() > 10) {
         // A saved game: the same hand number with the recorded dealer; the user's recorded
         // decisions are entered for him.
@@ -269,6 +323,10 @@ void NewDeal() {
         RebuildHandsInCardOrder();
         G.ReplayHand = G.Options.SameHand ? -1 : 0;
         G.KeepDealer = SameDealerOption();
+        G.DealNumbered = 0;
+    } else if (G.ChosenDeal) {
+        // A hand chosen in the choose-hand dialog.
+        DealChosenHand();
     } else if (G.ReplayHand && G.KeepDealer && G.HandNumber != 0) {
         // Same Hand with Same Dealer: the very same deal again.
         Generator().Seed(static_cast<std::uint64_t>(G.HandNumber));
@@ -284,6 +342,10 @@ void NewDeal() {
         if (!G.KeepDealer) G.Dealer = NextPlayer(G.Dealer == 0 ? 4 : G.Dealer);
         RotateOwners();
         RebuildHandsInCardOrder();
+        G.DealNumbered = 0;
+    } else if (DrawFromHandSet()) {
+        // This Set of the choose-hand dialog gives the deal.
+        DealChosenHand();
     } else {
         int number = DrawHandNumber();
         ClearCardOwners();
@@ -358,7 +420,7 @@ void DealCards() {
 void ApplyBestWorst() {
     int ns = G.SeatInfo[1].Points + G.SeatInfo[3].Points;
     int ew = G.SeatInfo[2].Points + G.SeatInfo[4].Points;
-    if ((G.Options.BestHands && ew > ns) || (G.Options.WorstHands && ew < ns)) {
+    if ((G.DealBestWorst == kBestDeal && ew > ns) || (G.DealBestWorst == kWorstDeal && ew < ns)) {
         RotateOwners();
         ResetForm();
         RebuildHandsInCardOrder();
@@ -616,7 +678,22 @@ void ScoreHand() {
     GetHost().Table().HideTrickCards();
     GetHost().Table().ShowDeck();
     EndSavedGameReplay();
-    UpdateScoreCard();
+    // The hand goes into the hand library once it is scored, also when the user deals again
+    // while its result is shown. The honours are already on the pad and belong to the hand.
+    int before[3] = {0, PadPoints(1) - G.HonoursPending[1], PadPoints(2) - G.HonoursPending[2]};
+    int rubbers[3] = {0, G.RubbersWon[1], G.RubbersWon[2]};
+    int vulnerable = (IsVulnerable(1) ? 1 : 0) | (IsVulnerable(2) ? 2 : 0);
+    auto record = [&] { GetHost().HandScored(RecordOfScoredHand(before, rubbers, vulnerable)); };
+    try {
+        UpdateScoreCard();
+    } catch (const HandAbandoned&) {
+        record();
+        throw;
+    } catch (const ProgramClosing&) {
+        record();
+        throw;
+    }
+    record();
     // The scores are kept at once: a crash later does not lose the hand.
     GetHost().SettingsChanged();
     KeepAlive();

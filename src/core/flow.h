@@ -1,11 +1,17 @@
 // The hand driver: one call of MenuDeal_Click plays a hand from the shuffle to the score.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+
+#include "core/hand_record.h"
 
 namespace kestrel {
 
 void MenuDeal_Click();
+// Plays the hand of G.HandNumber with G.Dealer once, the computer at every seat (self-play).
+void PlayComputerHand();
 void NewDeal();
 void ResetForm();
 void ClearCardOwners();
@@ -47,6 +53,12 @@ void UserPressesContinue();
 
 // The user chose Deal: starts a hand, or, while one runs, asks the running hand to give way.
 void RequestDeal();
+
+// This Set of the choose-hand dialog: while `draw` is given, every new deal (not a saved game,
+// a picked or chosen deal, or Same Hand) plays the hand it returns, or a random deal when it
+// returns none. An empty function ends the set.
+void SetHandSet(std::function<std::optional<HandRecord>()> draw);
+bool HandSetInForce();
 
 // Whether the user plays the given seat's card now.
 bool UserPlaysSeat(int player);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/hand_record.h"
+
 namespace kestrel {
 
 // The card table.
@@ -131,6 +133,8 @@ public:
 
     // The settings or the scores changed: the host may keep them (the settings file).
     virtual void SettingsChanged() {}
+    // A hand has been scored: its record for the hand library.
+    virtual void HandScored(const HandRecord& record) { (void)record; }
 
     virtual TableView& Table() { return table_; }
     virtual BidsView& Bids() { return bids_; }

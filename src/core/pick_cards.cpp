@@ -89,6 +89,7 @@ void SetPickedDeal(const CardOwners& owner, int dealer) {
         G.PickedDealer = G.Dealer;
     G.PickedDealReady = -1;
     G.PickedDeal = -1;
+    G.ChosenDeal = 0;
 }
 
 void TakePickedDeal() {

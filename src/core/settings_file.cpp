@@ -305,6 +305,15 @@ std::string TimeStamp() {
 
 }  // namespace
 
+std::string SetFileAside(const std::string& path) {
+    std::error_code ec;
+    std::string aside = path + "." + TimeStamp() + ".bad";
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
+        aside = path + "." + TimeStamp() + "-" + std::to_string(n) + ".bad";
+    std::filesystem::rename(path, aside, ec);
+    return ec ? "" : aside;
+}
+
 FileResult WriteSettings(const std::string& path) { return WriteWholeFile(path, SettingsText()); }
 
 FileResult WriteDefaultSettings(const std::string& path) {
@@ -335,11 +344,7 @@ SettingsRead ReadSettings(const std::string& path) {
     // 3. Damaged: kept aside under a new name, the defaults in use and written.
     r.damaged = true;
     r.problem = problem;
-    std::string aside = path + "." + TimeStamp() + ".bad";
-    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
-        aside = path + "." + TimeStamp() + "-" + std::to_string(n) + ".bad";
-    std::filesystem::rename(path, aside, ec);
-    if (!ec) r.keptAs = aside;
+    r.keptAs = SetFileAside(path);
     SetDefaultSettings();
     // A file that could not be moved aside is not overwritten.
     if (!r.keptAs.empty()) r.write = WriteSettings(path);

@@ -58,6 +58,10 @@ struct SettingsRead {
 // applied.
 SettingsRead ReadSettings(const std::string& path);
 
+// Moves a damaged file out of the way as path.<date-time>.bad (with -1, -2 ... when that name
+// is taken); returns the new name, or "" when the file could not be moved.
+std::string SetFileAside(const std::string& path);
+
 // The message for the user after a damaged file, empty when there is nothing to tell.
 std::string DamagedSettingsMessage(const SettingsRead& r, const std::string& path);
 

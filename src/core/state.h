@@ -84,6 +84,9 @@ struct BiddingMemory {
     int RefusedCall = -1;
     int RefusedSeat = 0;
     int RefusedRound = 0;
+    // Conventions the auction has used so far (bits of the hand record: Gerber, Blackwood),
+    // noted when a 4 Clubs or 4 No Trump is taken as asking for Aces.
+    int ConventionsUsed = 0;
 };
 
 // Working memories of the card-play engines (defence, discards, leads).
@@ -217,6 +220,16 @@ struct GameState {
     int PickedDealReady = 0;
     int PickedOwner[53] = {};
     int PickedDealer = 0;
+    // A hand of the hand library chosen for the next deal: its number, dealer and Best/Worst
+    // arrangement (number 0: its cards wait in PickedOwner with PickedDealReady).
+    int ChosenDeal = 0;
+    int ChosenHandNumber = 0;
+    int ChosenDealer = 0;
+    int ChosenBestWorst = 0;
+    // How the deal on the table was made: -1 when its hand number and dealer with the
+    // arrangement DealBestWorst (0 none, 1 Best, 2 Worst Hands) give the same cards again.
+    int DealNumbered = 0;
+    int DealBestWorst = 0;
     // The next deal was asked for by the rewind button during the first trick.
     int RewindDeal = 0;
     // A hand is running inside MenuDeal_Click.

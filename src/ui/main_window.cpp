@@ -32,12 +32,15 @@
 #include "ui/form_bid_table.h"
 #include "ui/form_cards_played.h"
 #include "ui/form_continue.h"
+#include "ui/form_data.h"
 #include "ui/form_pick_cards.h"
 #include "ui/form_score.h"
 #include "ui/form_show_off.h"
+#include "ui/form_statistics.h"
 #include "ui/form_the_hands.h"
 #include "ui/form_why.h"
 #include "ui/help_pages.h"
+#include "ui/library_build.h"
 #include "ui/qt_host.h"
 #include "ui/settings_dialogs.h"
 #include "ui/twips.h"
@@ -192,6 +195,7 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
     statusBar()->addWidget(statusLine_, 1);
     statusBar()->setMinimumHeight(statusLine_->fontMetrics().height() + 8);
     UpdateStatusLine();
+    BuildLibraryParts();
     // The standard shortcuts: Deal starts a new game, OOP'S undoes.
     findChild<QAction*>("MenuDeal")->setShortcut(QKeySequence::New);
     auto* undo = new QAction("OOP'S", this);
@@ -277,7 +281,8 @@ void MDIKSTR::BuildMenus() {
     // The picking and hand-type dialogs come with their own windows.
     QAction* pick = AddItem(file, "&Pick Cards ...", "MenuPickCards");
     connect(pick, &QAction::triggered, this, [this] { MenuPickCards_Click(*this); });
-    AddItem(file, "&Choose Hand Type ...", "MenuChooseHand");
+    connect(AddItem(file, "&Choose Hand Type ...", "MenuChooseHand"), &QAction::triggered, this,
+            [this] { MenuChooseHand_Click(*this); });
     // Deals read from a file of boards; the last finished hand written to one.
     auto* deals = new DealFiles(*this);
     QAction* open = AddItem(file, "&Open Deal ...", "MenuOpenDeal");
@@ -382,6 +387,8 @@ void MDIKSTR::BuildMenus() {
             [this] { ShowChild(Window::CardsPlayed); });
     connect(AddItem(view, "Show &Score", "MenuShowScore"), &QAction::triggered, this,
             [this] { ShowChild(Window::Score); });
+    connect(AddItem(view, "S&tatistics ...", "MenuStatistics"), &QAction::triggered, this,
+            [this] { MenuStatistics_Click(*this); });
     view->addSeparator();
     connect(AddItem(view, "Show P&oints", "MenuShowPoints", true), &QAction::toggled, this,
             [this, flag](bool on) {
@@ -971,6 +978,8 @@ void MDIKSTR::closeEvent(QCloseEvent* e) {
     }
     HideChild(Window::Continue);
     WriteSettingsFile();
+    // The library being built keeps every batch it has stored.
+    libraryBuild_->Stop();
     e->accept();
 }
 

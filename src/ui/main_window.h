@@ -4,8 +4,11 @@
 #include <QMainWindow>
 #include <QDialog>
 #include <QPointer>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "core/hand_library.h"
 #include "core/host.h"
 
 class QApplication;
@@ -15,6 +18,7 @@ class QAction;
 class QMenu;
 class QKeyEvent;
 class QLabel;
+class QProgressBar;
 
 namespace kestrel::ui {
 
@@ -28,6 +32,7 @@ class FormWhy;
 class FormScore;
 class FormShowOff;
 class QtHost;
+class LibraryBuild;
 
 class MDIKSTR : public QMainWindow, public InfoView {
     Q_OBJECT
@@ -66,6 +71,25 @@ public:
     void ShowSettingsDialog(SettingsDialog* dialog);
     // The settings dialog being shown, for tests (null when none).
     QPointer<QDialog> openDialog;
+
+    // The hand library beside the settings file, opened at its first use; null when it cannot
+    // be used (the user has been told why).
+    HandLibrary* Library();
+    std::string LibraryPath() const;
+    // A hand the user finished goes into the library; a failed write is told once.
+    void RecordHand(const HandRecord& record);
+    // Builds the default library of computer hands in the background unless it is complete or
+    // being built; the progress shows in the status bar.
+    void StartLibraryBuild();
+    // The computer hands the default library holds (a test builds a smaller one).
+    int libraryTarget = kDefaultLibraryHands;
+    LibraryBuild& Build() { return *libraryBuild_; }
+    // This Set of the choose-hand dialog: every following deal is drawn from the hands the
+    // filter keeps, until it is ended (nullopt).
+    void SetHandSetFilter(const std::optional<HandFilter>& filter);
+    const std::optional<HandFilter>& HandSetFilter() const { return handSet_; }
+    // Plays a hand of the library next, as Play of the picking dialog does.
+    void PlayRecordedHand(const HandRecord& record);
 
     // Shows a child window, loading it first when it is not loaded.
     void ShowChild(Window w);
@@ -216,6 +240,14 @@ private:
     bool UserCallTurn() const;
     bool UserCardTurn() const;
     QLabel* statusLine_ = nullptr;
+    std::unique_ptr<HandLibrary> library_;
+    bool libraryOpened_ = false;
+    bool libraryFailureShown_ = false;
+    LibraryBuild* libraryBuild_ = nullptr;
+    QProgressBar* libraryProgress_ = nullptr;
+    QLabel* handSetLabel_ = nullptr;
+    std::optional<HandFilter> handSet_;
+    void BuildLibraryParts();
 };
 
 // The environment variable that names the directory of the settings file (for tests).

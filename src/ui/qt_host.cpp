@@ -73,6 +73,8 @@ void QtHost::HideWindow(Window w) { main_.HideChild(w); }
 void QtHost::SettingsChanged() { main_.WriteSettingsFile(); }
 void QtHost::TutorialStep() { main_.ShowOff(); }
 
+void QtHost::HandScored(const HandRecord& record) { main_.RecordHand(record); }
+
 TableView& QtHost::Table() { return main_.Hands(); }
 BidsView& QtHost::Bids() { return main_.AllBids(); }
 CardsPlayedView& QtHost::CardsPlayed() { return main_.CardsPlayedForm(); }

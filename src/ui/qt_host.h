@@ -30,6 +30,7 @@ public:
     void SettingsChanged() override;
     // The waits of the game carry the walk-through on.
     void TutorialStep() override;
+    void HandScored(const HandRecord& record) override;
 
     TableView& Table() override;
     BidsView& Bids() override;

@@ -1,0 +1,142 @@
+// The hand library: one SQLite database file next to the settings file, with a record of every
+// hand the user finished and of the hands the computer played to fill the library. The
+// choose-hand dialog filters these records, and the statistics are counted from them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/hand_record.h"
+
+struct sqlite3;
+
+namespace kestrel {
+
+// The file name of the library, in the settings file's folder.
+constexpr const char* kHandLibraryFile = "kstr-hands.db";
+// The size of the default library of computer hands.
+constexpr int kDefaultLibraryHands = 20000;
+
+// The folder of the settings file and the library when the caller does not name one: the
+// folder in KESTREL_CONFIG_DIR, else $XDG_CONFIG_HOME/Kestrel, else ~/.config/Kestrel.
+std::string DefaultConfigDir();
+
+// How a filter compares a number: equal, below or above the value.
+enum class Relation { Equal = 0, Less = 1, Greater = 2 };
+
+// Seats in the dealer, declarer and dummy choices: 1..4 a seat, and either seat of a side.
+constexpr int kNorthSouthSeats = 5;
+constexpr int kEastWestSeats = 6;
+
+// The choices of the choose-hand dialog. Zero, false or empty means "any".
+struct HandFilter {
+    int dealer = 0, declarer = 0, dummy = 0;  // 1..4, kNorthSouthSeats, kEastWestSeats
+    int level = 0;                            // 1..7
+    Relation levelRelation = Relation::Equal;
+    int strain = 0;                // 1..5
+    int plan = -1;                 // 0 none .. 4 End Game; -1 any
+    std::optional<int> deviation;  // tricks over (+) or under (-) the contract
+    Relation deviationRelation = Relation::Equal;
+    // Alternatives: one checked box keeps those hands, both checked keep either.
+    bool best = false, worst = false;         // dealt with Best / Worst Hands
+    bool fourCard = false, fiveCard = false;  // the declaring side's majors
+    bool made = false, set = false;
+    // Requirements: every checked box must hold.
+    bool stayman = false, gerber = false, blackwood = false;
+    bool penaltyDouble = false, penaltyRedouble = false;
+    bool takeOutDouble = false, takeOutRedouble = false;
+    // Whose hands: all, the user's only, the library's only.
+    std::optional<HandSource> source;
+
+    // The filter in words ("any hand" when it keeps everything).
+    std::string Describe() const;
+    bool operator==(const HandFilter&) const = default;
+};
+
+// What opening the library found.
+struct LibraryOpen {
+    bool ok = false;        // the library can be used
+    bool created = false;   // a new, empty library was started
+    bool setAside = false;  // the old file was damaged or not a hand library
+    std::string keptAs;     // where the old file now is (empty when it could not be moved)
+    std::string problem;    // what was wrong with it, or why the library cannot be used
+    // The message for the user, empty when there is nothing to tell.
+    std::string Message(const std::string& path) const;
+};
+
+// The user's results since the statistics were last cleared.
+struct Statistics {
+    int hands = 0;
+    // North-South declared (we) / East-West declared (we defended): played, made.
+    int declared = 0, declaredMade = 0;
+    int defended = 0, defendedSet = 0;
+    // By level (1..7) and strain (1..5): contracts we declared and made / went down in, and
+    // the same for the contracts they declared.
+    int weMade[8][6] = {}, weSet[8][6] = {};
+    int theyMade[8][6] = {}, theySet[8][6] = {};
+    int rubbersWon = 0, rubbersLost = 0;
+    long long pointsWe = 0, pointsThey = 0;
+    // Every hand in order, with the running totals after it.
+    struct Line {
+        HandRecord hand;
+        long long runningWe = 0, runningThey = 0;
+    };
+    std::vector<Line> lines;
+};
+
+class HandLibrary {
+  public:
+    static constexpr int kSchemaVersion = 1;
+    // The database's application id: "KSTR".
+    static constexpr int kApplicationId = 0x4B535452;
+
+    HandLibrary() = default;
+    ~HandLibrary();
+    HandLibrary(const HandLibrary&) = delete;
+    HandLibrary& operator=(const HandLibrary&) = delete;
+
+    // Opens the library at the path, creating it when missing. A file that is damaged, not a
+    // database, another program's database or from a newer version is set aside (renamed
+    // path.<date-time>.bad) and a new library started.
+    LibraryOpen Open(const std::string& path);
+    bool IsOpen() const { return db_ != nullptr; }
+    void Close();
+    const std::string& Path() const { return path_; }
+
+    // Stores records in one transaction; all or none. Library hands already stored (the same
+    // number and deal options) are skipped; `added` tells how many were new. False, with
+    // LastError, when the write failed.
+    bool Add(const HandRecord& r);
+    bool Add(const std::vector<HandRecord>& records, int* added = nullptr);
+
+    // The records a filter keeps: how many, the index-th in the order they were stored, all.
+    int Count(const HandFilter& f);
+    std::optional<HandRecord> At(const HandFilter& f, int index);
+    std::vector<HandRecord> Find(const HandFilter& f);
+    std::optional<HandRecord> ById(long long id);
+
+    // Hands of the computer's library, and the hand number to continue the library from.
+    int LibraryCount();
+    int NextLibraryHand();
+
+    Statistics Stats();
+    // The statistics start again from the next hand; the hands stay in the library.
+    bool ClearStatistics();
+
+    const std::string& LastError() const { return error_; }
+
+  private:
+    bool Exec(const std::string& sql);
+    bool CreateSchema();
+    std::string Check();
+    std::string Where(const HandFilter& f) const;
+    std::vector<HandRecord> Select(const std::string& tail);
+    long long StatisticsSince();
+
+    sqlite3* db_ = nullptr;
+    std::string path_;
+    std::string error_;
+};
+
+}  // namespace kestrel
