@@ -10,7 +10,7 @@ namespace kestrel::cli {
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"Kestrel: the computer's view of a bridge deal"};
     app.require_subcommand(1);
-    Action play, selfplay, decide, golden, evaluate, score, rubber;
+    Action play, selfplay, decide, golden, evaluate, score, rubber, analyse;
     AddPlayCommand(app, play);
     AddSelfplayCommand(app, selfplay);
     AddDecideCommand(app, decide);
@@ -18,6 +18,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     AddEvaluateCommand(app, evaluate);
     AddScoreCommand(app, score);
     AddRubberCommand(app, rubber);
+    AddAnalyseCommand(app, analyse);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -36,6 +37,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         if (name == "evaluate") return evaluate();
         if (name == "score") return score();
         if (name == "rubber") return rubber();
+        if (name == "analyse") return analyse();
         return 2;
     } catch (const CliError& e) {
         // Messages repeat what was given; escaped, each stays on its one line.

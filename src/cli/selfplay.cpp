@@ -6,6 +6,8 @@
 #include <iostream>
 #include <map>
 
+#include "analysis/analysis_summary.h"
+#include "analysis/hand_record.h"
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "core/cards.h"
@@ -280,7 +282,7 @@ struct Signature {
 void AddSelfplayCommand(CLI::App& app, Action& action) {
     struct Options {
         int from = 1, count = 100;
-        bool check = false, signature = false;
+        bool check = false, signature = false, analyse = false;
         std::string pbn;
         TableOptions table;
     };
@@ -291,6 +293,7 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
     cmd->add_flag("--check", o->check, "Verify the invariants after every hand");
     cmd->add_flag("--signature", o->signature, "Print one hash of every call and card chosen");
     cmd->add_option("--pbn", o->pbn, "Write every hand's game record to this file");
+    cmd->add_flag("--analyse", o->analyse, "Double-dummy analysis of every hand played, and its summary");
     AddTableOptions(cmd, o->table, true, false);
     action = [o]() {
         ApplyTableOptions(o->table);
@@ -314,6 +317,9 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
         // The plan the declarer chose after the opening lead, per hand played.
         std::map<std::string, int> byPlan;
         int passedOut = 0, rubbers = 0, outOfRounds = 0;
+        AnalysisSummary summary;
+        std::vector<std::string> analysisErrors;
+        double analysisSeconds = 0;
         auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < o->count; ++i) {
             int hand = HandNumberAfter(o->from, i);
@@ -337,6 +343,16 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
                                   (G.DoubleState == 1 ? " doubled" : G.DoubleState == 2 ? " redoubled" : "");
                 byContract[key]++;
                 if (G.Declarer != 0) byPlan[PlanName(G.Plan.ChosenPlan)]++;
+            }
+            if (o->analyse && G.Contract != 0 && G.Declarer != 0) {
+                auto from = std::chrono::steady_clock::now();
+                DealRecord record = RecordFromState(host.score.vulnerable[1], host.score.vulnerable[2]);
+                HandAnalysis analysis = AnalyseHand(record);
+                if (analysis.ok)
+                    summary.Add(record, analysis);
+                else
+                    analysisErrors.push_back("hand " + std::to_string(hand) + ": " + analysis.error);
+                analysisSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
             }
             if (pbn.is_open()) {
                 errno = 0;
@@ -364,6 +380,10 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
         for (auto& [key, n] : byContract) std::cout << key << ": " << n << "\n";
         for (auto& [key, n] : byPlan) std::cout << "plan " << key << ": " << n << "\n";
         if (o->check) std::cout << "all invariants hold\n";
+        if (o->analyse) {
+            std::cout << "double-dummy analysis (" << analysisSeconds << " s of the time above):\n" << summary.Text();
+            for (const std::string& e : analysisErrors) std::cout << "not analysed: " << e << "\n";
+        }
         return 0;
     };
 }

@@ -12,7 +12,8 @@ namespace {
 struct Game {
     int number = 0;
     bool hasTags = false;
-    std::string board, dealer, deal;
+    std::string board, dealer, deal, declarer, contract, vulnerable, playFrom, play;
+    std::string lastTag;
     bool hasDeal = false, hasBoard = false, hasDealer = false;
 };
 
@@ -49,6 +50,11 @@ void Finish(Game& g, PbnFile& file) {
                                                                 : "game " + std::to_string(g.number);
         PbnBoard b;
         b.name = name;
+        b.declarer = Trim(g.declarer);
+        b.contract = Trim(g.contract);
+        b.vulnerable = Trim(g.vulnerable);
+        b.playFrom = Trim(g.playFrom);
+        b.play = g.play;
         std::string deal = NormaliseDeal(Trim(g.deal));
         ParseResult r = g.hasDeal ? ParseDeal(deal, b.owner) : ParseResult::Fail("no Deal tag");
         if (r.ok && deal.find('-') != std::string::npos)
@@ -83,6 +89,7 @@ PbnFile ReadPbn(std::string_view text) {
         char c = text[i];
         if (c == '\n') {
             if (!lineHasText && g.hasTags) Finish(g, file);  // an empty line ends a game
+            if (g.lastTag == "Play") g.play += "\n";
             lineHasText = false;
             ++i;
         } else if (c == '\r' || c == ' ' || c == '\t') {
@@ -119,9 +126,17 @@ PbnFile ReadPbn(std::string_view text) {
             if (name == "Board") g.board = value, g.hasBoard = true;
             if (name == "Dealer") g.dealer = value, g.hasDealer = true;
             if (name == "Deal") g.deal = value, g.hasDeal = true;
+            if (name == "Declarer") g.declarer = value;
+            if (name == "Contract") g.contract = value;
+            if (name == "Vulnerable") g.vulnerable = value;
+            if (name == "Play") g.playFrom = value;
+            g.lastTag = name;
         } else {
-            // Auction and play sections, notes: skipped to the end of the line.
+            // Auction and play sections, notes: skipped to the end of the line; the play
+            // section's text is kept.
+            std::size_t from = i;
             while (i < n && text[i] != '\n' && text[i] != '[' && text[i] != '{' && text[i] != ';') ++i;
+            if (g.lastTag == "Play") g.play += std::string(text.substr(from, i - from)) + " ";
             lineHasText = true;
         }
     }

@@ -13,6 +13,10 @@ struct PbnBoard {
     std::string name;  // the Board tag, or "game N" when there is none
     int dealer = 0;    // from the Dealer tag, else the seat the deal starts with
     int owner[53] = {};
+    // The result of the game as given by its tags and its play section, unchecked: the tag
+    // values as they stand, and the play section's text (one trick a line, the cards in seat
+    // order from the seat named by the Play tag).
+    std::string declarer, contract, vulnerable, playFrom, play;
 };
 
 struct PbnFile {
