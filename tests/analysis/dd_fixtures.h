@@ -21,6 +21,10 @@ inline const char* kAllTopCards =
 inline const char* kFinesse =
     "N:5432.5432.5432.A K6.T98.T98.65432 AQ.AKQJ.AKQJ.KQJ JT987.76.76.T987";
 
+// The same with the king of spades behind the ace-queen (West Kx): the finesse loses.
+inline const char* kFinesseOffside =
+    "N:5432.5432.5432.A JT987.T98.T98.65 AQ.AKQJ.AKQJ.KQJ K6.76.76.T987432";
+
 // 7NT by South where South plays the ace of spades on North's lead in trick 3 (the one card
 // that costs a trick) and East's king takes the last trick.
 inline const char* kFinessePlay =
