@@ -19,13 +19,17 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "core/cards.h"
 #include "core/errors.h"
 #include "core/flow.h"
 #include "core/state.h"
 #include "core/status_line.h"
 #include "core/text.h"
 #include "scoring/rubber.h"
+#include "analysis/claim.h"
+#include "analysis/hand_record.h"
 #include "ui/card_renderer.h"
+#include "ui/form_analysis.h"
 #include "ui/form_all_bids_table.h"
 #include "ui/form_bid_table.h"
 #include "ui/form_cards_played.h"
@@ -165,6 +169,14 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
     score_ = new FormScore(*this);
     scoreSub_ = AddToolWindow(score_, "FormScoreWindow", "US  THEM");
 
+    analysis_ = new FormAnalysis;
+    analysisSub_ = area_->addSubWindow(analysis_, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                                      Qt::WindowMinMaxButtonsHint);
+    analysisSub_->setObjectName("FormAnalysisWindow");
+    analysisSub_->setWindowTitle("Analysis");
+    analysisSub_->setAttribute(Qt::WA_DeleteOnClose, false);
+    analysisSub_->hide();
+
     host_ = new QtHost(*this);
     BuildMenus();
     // The state of the hand, one line, in a status bar tall enough for its text.
@@ -259,6 +271,9 @@ void MDIKSTR::BuildMenus() {
     QAction* pick = AddItem(file, "&Pick Cards ...", "MenuPickCards");
     connect(pick, &QAction::triggered, this, [this] { MenuPickCards_Click(*this); });
     AddItem(file, "&Choose Hand Type ...", "MenuChooseHand");
+    QAction* claim = AddItem(file, "C&laim the Rest", "MenuClaim");
+    claim->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(claim, &QAction::triggered, this, &MDIKSTR::ClaimRest);
     file->addSeparator();
     connect(AddItem(file, "E&xit", "MenuExit"), &QAction::triggered, this, [this] {
         // A hand in progress is abandoned only when the user says so (asked by closeEvent).
@@ -365,6 +380,7 @@ void MDIKSTR::BuildMenus() {
                 G.Options.ShowQT = flag(on);
                 if (G.BidsShown) bids_->ShowHandInfo();
             });
+    connect(AddItem(view, "&Analysis", "MenuAnalysis"), &QAction::triggered, this, &MDIKSTR::ShowAnalysis);
     AddItem(view, "RubbersWon\\Lost", "MenuShowWonLostRubbers");
     AddItem(view, "HandNumber", "MenuHandNumber");
 
@@ -572,6 +588,25 @@ void MDIKSTR::ShowContinue() { ShowChild(Window::Continue); }
 void MDIKSTR::ShowResult(const std::string& caption, const std::string& bidLabel,
                          const std::string& madeLabel) {
     continue_->ShowResult(caption, bidLabel, madeLabel);
+    // A hand played to the end can be analysed: kept, and shown at once when the window is open.
+    bool finished = G.Declarer != 0 && G.TricksPlayed == 13;
+    continue_->ShowAnalysisButton(finished);
+    if (finished) {
+        lastHand_ = FinishedHand{};
+        lastHand_.handNumber = G.HandNumber;
+        lastHand_.record = RecordFromState(dealtVulnerable_[1], dealtVulnerable_[2]);
+        lastHand_.why = handWhy_;
+        for (int seat = 1; seat <= 4; ++seat)
+            for (int t = 1; t <= 13; ++t) {
+                int card = G.PlayedCard[seat][t];
+                if (card) lastHand_.proposal[card] = proposed_[seat][t] ? proposed_[seat][t] : card;
+            }
+        ++lastHandSerial_;
+        if (!analysisSub_->isHidden()) {
+            analysedSerial_ = lastHandSerial_;
+            analysis_->Start(lastHand_);
+        }
+    }
     continueSub_->setWindowTitle(QString::fromStdString(caption));
     continueSub_->adjustSize();
 }
@@ -1059,6 +1094,55 @@ void MDIKSTR::MenuDeal_Click() {
         G.CloseRequested = 0;
         QTimer::singleShot(0, this, &QWidget::close);
     }
+}
+
+void MDIKSTR::ShowAnalysis() {
+    if (lastHandSerial_ == 0) {
+        Message("Analysis", "No hand has been played to the end yet. The analysis shows the last hand played.");
+        return;
+    }
+    if (analysisSub_->isHidden()) {
+        analysisSub_->resize(analysis_->sizeHint().expandedTo(QSize(780, 600)).boundedTo(area_->viewport()->size()));
+        analysisSub_->move(0, 0);
+    }
+    analysisSub_->show();
+    analysisSub_->raise();
+    area_->setActiveSubWindow(analysisSub_);
+    if (analysedSerial_ != lastHandSerial_) {
+        analysedSerial_ = lastHandSerial_;
+        analysis_->Start(lastHand_);
+    }
+}
+
+void MDIKSTR::ClaimRest() {
+    if (!G.PlayInProgress || !G.AwaitingUser || G.Declarer == 0 || SideOf(G.Declarer) != 1 ||
+        G.TricksPlayed >= 13 || host_->claiming) {
+        Message("Claim", "You can claim the rest of the tricks when North-South declare and it is your turn to play.");
+        return;
+    }
+    ClaimVerdict v = JudgeClaimFromState();
+    if (!v.granted) {
+        Message("Claim", QString::fromStdString(v.Message()));
+        return;
+    }
+    // The host plays the rest out, every seat along the solver's line, without pauses.
+    host_->claiming = true;
+}
+
+void MDIKSTR::CardDecided(int seat, int card) {
+    // The opening lead begins the record of a new hand.
+    bool first = true;
+    for (int c = 1; c <= 52 && first; ++c)
+        if (G.CardPlayed[c]) first = false;
+    if (first) {
+        handWhy_.clear();
+        std::fill(&proposed_[0][0], &proposed_[0][0] + 5 * 14, 0);
+        dealtVulnerable_[1] = IsVulnerable(1);
+        dealtVulnerable_[2] = IsVulnerable(2);
+        analysis_->Stale();
+    }
+    handWhy_[card] = host_->claiming ? "Played along the double-dummy line after the claim." : G.WhyText;
+    if (G.TricksPlayed < 13) proposed_[seat][G.TricksPlayed + 1] = card;
 }
 
 int RunGame(QApplication& app) {

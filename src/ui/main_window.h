@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <map>
 #include <QDialog>
 #include <QPointer>
 #include <string>
 
 #include "core/host.h"
+#include "ui/form_analysis.h"
 
 class QApplication;
 class QMdiArea;
@@ -25,6 +27,7 @@ class FormContinue;
 class FormAllBidsTable;
 class FormCardsPlayed;
 class FormWhy;
+class FormAnalysis;
 class FormScore;
 class QtHost;
 
@@ -106,6 +109,18 @@ public:
     void SetHandNumberCaption(const std::string& text) override;
     void SetRubbersCaption(const std::string& text) override;
 
+    // The double-dummy analysis of the last hand played to the end (View, Analysis; the
+    // Analysis button of the result). Tells the player when there is none yet.
+    void ShowAnalysis();
+    FormAnalysis& Analysis() { return *analysis_; }
+    QMdiSubWindow* AnalysisWindow() const { return analysisSub_; }
+    // Claim the remaining tricks (File, Claim the Rest): granted when double dummy gives
+    // North-South every trick left, then played out along the solver's line.
+    void ClaimRest();
+    // A card decision is about to take effect (QtHost): its Why text is kept for the analysis.
+    void CardDecided(int seat, int card);
+    bool HasFinishedHand() const { return lastHandSerial_ > 0; }
+
 public slots:
     // The Deal command: starts a hand, or asks the running one to give way.
     void MenuDeal_Click();
@@ -159,6 +174,15 @@ private:
     QMdiSubWindow* whySub_ = nullptr;
     QMdiSubWindow* scoreSub_ = nullptr;
     QtHost* host_ = nullptr;
+    FormAnalysis* analysis_ = nullptr;
+    QMdiSubWindow* analysisSub_ = nullptr;
+    // The reasons of the hand being played, by card, and the card proposed at each seat's turn.
+    std::map<int, std::string> handWhy_;
+    int proposed_[5][14] = {};
+    bool dealtVulnerable_[3] = {};
+    // The last hand played to the end, numbered so that the window knows whether it shows it.
+    FinishedHand lastHand_;
+    int lastHandSerial_ = 0, analysedSerial_ = 0;
     bool resizing_ = false;
     // True while the program itself places a tool window: such moves are not remembered.
     bool placing_ = false;
