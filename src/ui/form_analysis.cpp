@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -11,6 +12,7 @@
 
 #include "core/cards.h"
 #include "core/pbn.h"
+#include "core/state.h"
 #include "core/text.h"
 #include "ui/form_cards_played.h"
 
@@ -100,6 +102,17 @@ FormAnalysis::FormAnalysis(QWidget* parent) : QWidget(parent) {
     details_->setObjectName("TextAnalysisWhy");
     bottom->addWidget(details_, 1);
     main->addLayout(bottom, 1);
+
+    auto* compare = new QHBoxLayout;
+    computers_ = new QPushButton("Computer's play", this);
+    computers_->setObjectName("ComComputersPlay");
+    connect(computers_, &QPushButton::clicked, this, &FormAnalysis::ComComputersPlay_Click);
+    comparison_ = new QLabel(this);
+    comparison_->setObjectName("LabelComputersPlay");
+    comparison_->setTextFormat(Qt::RichText);
+    compare->addWidget(computers_, 0, Qt::AlignTop);
+    compare->addWidget(comparison_, 1);
+    main->addLayout(compare);
     SetBusy(false, "");
     resize(760, 560);
 }
@@ -114,12 +127,13 @@ void FormAnalysis::SetBusy(bool busy, const QString& status) {
     status_->setText(status);
 }
 
-bool FormAnalysis::Busy() const { return watcher_ && watcher_->isRunning(); }
+bool FormAnalysis::Busy() const { return pending_; }
 
 void FormAnalysis::Stale() {
     if (!Busy()) return;
     cancel_->store(true);
     ++generation_;
+    pending_ = false;
     SetBusy(false, "The analysis was stopped: a new hand is being played.");
 }
 
@@ -137,6 +151,7 @@ void FormAnalysis::Start(const FinishedHand& hand) {
                         .arg(QString::fromStdString(VulnerabilityName(r.vulnerable[1], r.vulnerable[2]))));
     table_->clearContents();
     play_->clearContents();
+    comparison_->clear();
     par_->clear();
     result_->clear();
     details_->clear();
@@ -162,6 +177,7 @@ void FormAnalysis::Start(const FinishedHand& hand) {
         if (generation != generation_ || w != watcher_) return;  // a newer request took its place
         Show(w->result());
     });
+    pending_ = true;
     SetBusy(true, "Analysing the hand double dummy ...");
     DealRecord record = r;
     auto cancel = cancel_;
@@ -170,6 +186,7 @@ void FormAnalysis::Start(const FinishedHand& hand) {
 
 void FormAnalysis::Show(const HandAnalysis& a) {
     analysis_ = a;
+    pending_ = false;
     if (!a.ok) {
         SetBusy(false, "The hand could not be analysed: " + QString::fromStdString(a.error));
         emit Finished();
@@ -240,6 +257,60 @@ void FormAnalysis::ShowCard(int seat, int trick) {
         }
 }
 
+namespace {
+
+QString ContractOf(int level, int strain, int doubled, int declarer) {
+    if (declarer == 0) return "passed out";
+    return QString("%1%2%3 by %4")
+        .arg(level)
+        .arg(QString::fromStdString(StrainText(strain)))
+        .arg(doubled == 2 ? "XX" : doubled == 1 ? "X" : "")
+        .arg(kSeatNames[declarer]);
+}
+
+}  // namespace
+
+void FormAnalysis::ComComputersPlay_Click() {
+    if (G.HandRunning) {
+        comparison_->setText("The computer plays the deal again between hands: finish the hand in progress first.");
+        return;
+    }
+    const DealRecord& r = hand_.record;
+    ComputerPlay c = PlayWithComputerEverywhere(r, hand_.position);
+    if (!c.ok) {
+        comparison_->setText("The computer could not play the deal: " + QString::fromStdString(c.error).toHtmlEscaped());
+        return;
+    }
+    // The player's result in the same measure: duplicate points for North-South.
+    int side = SideOf(r.declarer);
+
+    int tricks = analysis_.complete ? analysis_.tricksMade : -1;
+    int yours = 0;
+    if (tricks >= 0) {
+        int s = ContractScore(r.level, r.strain, r.doubled, r.vulnerable[side], tricks);
+        yours = side == 1 ? s : -s;
+    }
+    auto row = [](const QString& name, const QString& a, const QString& b) {
+        return "<tr><td><b>" + name + "</b></td><td>" + a.toHtmlEscaped() + "</td><td>" + b.toHtmlEscaped() + "</td></tr>";
+    };
+    QString html = "<table cellspacing=4><tr><td></td><td><b>Your table</b></td><td><b>Computer's play</b></td></tr>";
+    html += row("Auction", QString::fromStdString(AuctionText(hand_.auction)), QString::fromStdString(AuctionText(c.auction)));
+    html += row("Contract", ContractOf(r.level, r.strain, r.doubled, r.declarer),
+                ContractOf(c.level, c.strain, c.doubled, c.declarer));
+    html += row("Tricks", tricks >= 0 ? QString::number(tricks) : QString("-"),
+                c.declarer ? QString::number(c.tricks) : QString("-"));
+    html += row("North-South score", Signed(yours), Signed(c.score));
+    html += "</table>";
+    int diff = c.score - yours;
+    html += diff == 0 ? QString("The computer's play scores the same as yours.")
+                      : QString("The computer's play scores %1 points %2 than yours for North-South.")
+                            .arg(std::abs(diff))
+                            .arg(diff > 0 ? "more" : "fewer");
+    comparison_->setText(html);
+}
+
+QString FormAnalysis::ComparisonText() const { return comparison_->text(); }
+
 QString FormAnalysis::CellText(int seat, int trick) const {
     auto* item = play_->item(trick - 1, seat - 1);
     return item ? item->text() : QString();
@@ -252,6 +323,7 @@ bool FormAnalysis::CellMarked(int seat, int trick) const {
 
 QString FormAnalysis::DetailsText() const { return details_->toPlainText(); }
 QString FormAnalysis::ParText() const { return par_->text(); }
+QString FormAnalysis::StatusText() const { return status_->text(); }
 QString FormAnalysis::ResultText() const { return result_->text(); }
 
 int FormAnalysis::TableValue(int seat, int strain) const {

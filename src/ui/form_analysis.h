@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "analysis/computer_play.h"
 #include "analysis/double_dummy.h"
 
 class QLabel;
@@ -29,6 +30,8 @@ struct FinishedHand {
     DealRecord record;
     std::map<int, std::string> why;  // by card: the Why text of the decision that proposed it
     std::map<int, int> proposal;     // by card played: the card the computer proposed there
+    ScorePosition position;          // the score when the hand was dealt
+    std::vector<std::pair<int, int>> auction;  // the auction at the table, from the dealer
 };
 
 class FormAnalysis : public QWidget {
@@ -49,10 +52,16 @@ public:
     bool CellMarked(int seat, int trick) const;
     QString DetailsText() const;
     QString ParText() const;
+    QString StatusText() const;
     QString ResultText() const;
     int TableValue(int seat, int strain) const;
     // Shows one card's verdict and Why at the top of the details (a click on its cell).
     void ShowCard(int seat, int trick);
+    // The "Computer's play" button: the deal again with the computer in every seat, shown
+    // beside the player's auction, contract and result. Refused while a hand is being played.
+    void ComComputersPlay_Click();
+    QString ComparisonText() const;
+    QPushButton* ComputersPlayButton() const { return computers_; }
 
 signals:
     void Finished();
@@ -66,6 +75,7 @@ private:
     FinishedHand hand_;
     HandAnalysis analysis_;
     int generation_ = 0;
+    bool pending_ = false;  // an answer is awaited (the worker may be done, its signal not yet in)
     std::shared_ptr<std::atomic<bool>> cancel_;
     QFutureWatcher<HandAnalysis>* watcher_ = nullptr;
     QLabel* title_;
@@ -76,6 +86,8 @@ private:
     QLabel* result_;
     QTableWidget* play_;
     QTextBrowser* details_;
+    QPushButton* computers_;
+    QLabel* comparison_;
 };
 
 }  // namespace kestrel::ui

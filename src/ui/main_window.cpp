@@ -369,6 +369,7 @@ void MDIKSTR::BuildMenus() {
             [this] { ShowChild(Window::CardsPlayed); });
     connect(AddItem(view, "Show &Score", "MenuShowScore"), &QAction::triggered, this,
             [this] { ShowChild(Window::Score); });
+    connect(AddItem(view, "&Analysis", "MenuAnalysis"), &QAction::triggered, this, &MDIKSTR::ShowAnalysis);
     view->addSeparator();
     connect(AddItem(view, "Show P&oints", "MenuShowPoints", true), &QAction::toggled, this,
             [this, flag](bool on) {
@@ -380,7 +381,6 @@ void MDIKSTR::BuildMenus() {
                 G.Options.ShowQT = flag(on);
                 if (G.BidsShown) bids_->ShowHandInfo();
             });
-    connect(AddItem(view, "&Analysis", "MenuAnalysis"), &QAction::triggered, this, &MDIKSTR::ShowAnalysis);
     AddItem(view, "RubbersWon\\Lost", "MenuShowWonLostRubbers");
     AddItem(view, "HandNumber", "MenuHandNumber");
 
@@ -596,6 +596,12 @@ void MDIKSTR::ShowResult(const std::string& caption, const std::string& bidLabel
         lastHand_.handNumber = G.HandNumber;
         lastHand_.record = RecordFromState(dealtVulnerable_[1], dealtVulnerable_[2]);
         lastHand_.why = handWhy_;
+        lastHand_.position = dealtPosition_;
+        for (int round = 1; round <= 7; ++round) {
+            int seat = G.Dealer;
+            for (int n = 0; n < 4; ++n, seat = NextPlayer(seat))
+                if (G.Calls[seat][round] >= 0) lastHand_.auction.emplace_back(seat, G.Calls[seat][round]);
+        }
         for (int seat = 1; seat <= 4; ++seat)
             for (int t = 1; t <= 13; ++t) {
                 int card = G.PlayedCard[seat][t];
@@ -1139,6 +1145,7 @@ void MDIKSTR::CardDecided(int seat, int card) {
         std::fill(&proposed_[0][0], &proposed_[0][0] + 5 * 14, 0);
         dealtVulnerable_[1] = IsVulnerable(1);
         dealtVulnerable_[2] = IsVulnerable(2);
+        dealtPosition_ = ScorePositionFromState();
         analysis_->Stale();
     }
     handWhy_[card] = host_->claiming ? "Played along the double-dummy line after the claim." : G.WhyText;

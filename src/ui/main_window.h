@@ -180,6 +180,7 @@ private:
     std::map<int, std::string> handWhy_;
     int proposed_[5][14] = {};
     bool dealtVulnerable_[3] = {};
+    ScorePosition dealtPosition_;
     // The last hand played to the end, numbered so that the window knows whether it shows it.
     FinishedHand lastHand_;
     int lastHandSerial_ = 0, analysedSerial_ = 0;

@@ -138,7 +138,7 @@ class AnalysisWindowTest : public QObject {
         FormAnalysis& a = w->Analysis();
         QVERIFY(!w->AnalysisWindow()->isHidden());
         QTRY_VERIFY_WITH_TIMEOUT(!a.Busy(), 30000);
-        QCOMPARE(a.TableValue(South, NoTrump), 12);
+        QVERIFY2(a.TableValue(South, NoTrump) == 12, qPrintable(a.StatusText() + "|" + a.ResultText()));
         QCOMPARE(a.TableValue(East, NoTrump), 1);
         QVERIFY2(a.ParText().startsWith("Par +"), qPrintable(a.ParText()));
         QVERIFY2(a.ResultText().startsWith("Double dummy the contract makes 12 tricks; it made 13 (+1)."),
@@ -154,6 +154,50 @@ class AnalysisWindowTest : public QObject {
         // A click on a card that kept the value shows its verdict.
         a.ShowCard(South, 13);
         QVERIFY2(a.DetailsText().contains("it kept the value."), qPrintable(a.DetailsText()));
+
+        // The computer's play of the same deal beside the player's: 4H doubled by South, 13
+        // tricks both times (the claim took the rest), so the same score; the pad is untouched.
+        int pad[3] = {0, G.AboveTheLine[1], G.AboveTheLine[2]};
+        int below = G.GameScore[1][1];
+        QTest::mouseClick(a.ComputersPlayButton(), Qt::LeftButton);
+        QString comparison = a.ComparisonText();
+        QVERIFY2(comparison.contains("<td>4HX by South</td><td>4HX by South</td>"), qPrintable(comparison));
+        QVERIFY2(comparison.contains("<td>+890</td><td>+890</td>"), qPrintable(comparison));
+        QVERIFY2(comparison.contains("The computer's play scores the same as yours."), qPrintable(comparison));
+        QCOMPARE(G.AboveTheLine[1], pad[1]);
+        QCOMPARE(G.AboveTheLine[2], pad[2]);
+        QCOMPARE(G.GameScore[1][1], below);
+        QCOMPARE(G.HumanSeat, 1);
+    }
+
+    // A newer request wins: the answer to an older one is ignored, and a new hand stops the
+    // analysis without showing anything stale.
+    void aStaleAnalysisIsIgnored() {
+        auto hand = [](const char* deal, const char* play) {
+            FinishedHand h;
+            h.handNumber = 1;
+            h.record.declarer = South;
+            h.record.dealer = South;
+            h.record.level = 7;
+            h.record.strain = NoTrump;
+            [&] { QVERIFY(ParseDeal(deal, h.record.owner).ok); }();
+            [&] { QVERIFY(ParseCards(play, h.record.play).ok); }();
+            return h;
+        };
+        FormAnalysis a;
+        a.Start(hand(kFinesseOffside, "H7 H2 H8 HA"));
+        a.Start(hand("N:2.5432.5432.5432 6543.876.876.876 AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9", "ST S2 S6 SA"));
+        QVERIFY(a.Busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!a.Busy(), 30000);
+        QCOMPARE(a.TableValue(South, Clubs), 13);  // the second deal's table, not the first's
+        QCOMPARE(a.CellText(West, 1), QString(" 10S"));
+
+        a.Start(hand(kFinesseOffside, "H7 H2 H8 HA"));
+        a.Stale();
+        QVERIFY(!a.Busy());
+        QCOMPARE(a.StatusText(), QString("The analysis was stopped: a new hand is being played."));
+        QTest::qWait(300);
+        QCOMPARE(a.TableValue(South, NoTrump), -1);  // nothing shown from the stopped analysis
     }
 
     void viewMenuBeforeAnyHandTellsThereIsNone() {
