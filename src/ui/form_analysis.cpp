@@ -95,7 +95,7 @@ FormAnalysis::FormAnalysis(QWidget* parent) : QWidget(parent) {
     play_->horizontalHeader()->setDefaultSectionSize(58);
     play_->verticalHeader()->setDefaultSectionSize(22);
     play_->setFixedWidth(play_->verticalHeader()->sizeHint().width() + 4 * 58 + 6);
-    play_->setMinimumHeight(play_->horizontalHeader()->sizeHint().height() + 13 * 22 + 4);
+    play_->setFixedHeight(play_->horizontalHeader()->sizeHint().height() + 13 * 22 + 4);
     connect(play_, &QTableWidget::cellClicked, this, [this](int row, int column) { ShowCard(column + 1, row + 1); });
     bottom->addWidget(play_);
     details_ = new QTextBrowser(this);
@@ -110,6 +110,8 @@ FormAnalysis::FormAnalysis(QWidget* parent) : QWidget(parent) {
     comparison_ = new QLabel(this);
     comparison_->setObjectName("LabelComputersPlay");
     comparison_->setTextFormat(Qt::RichText);
+    // Room for the comparison's table from the start, so that nothing moves when it comes.
+    comparison_->setMinimumHeight(comparison_->fontMetrics().height() * 11);
     compare->addWidget(computers_, 0, Qt::AlignTop);
     compare->addWidget(comparison_, 1);
     main->addLayout(compare);
@@ -205,9 +207,11 @@ void FormAnalysis::Show(const HandAnalysis& a) {
     QString result = QString("Double dummy the contract makes %1 tricks").arg(a.ddTricks);
     if (a.complete) {
         int diff = a.tricksMade - a.ddTricks;
-        result += QString("; it made %1 (%2). North-South score %3 against par %4: %5 IMPs.")
+        result += QString("; it made %1, %2. North-South score %3 against par %4: %5 IMPs.")
                       .arg(a.tricksMade)
-                      .arg(diff == 0 ? QString("as double dummy") : Signed(diff))
+                      .arg(diff == 0  ? QString("as double dummy")
+                           : diff > 0 ? QString("%1 more than double dummy").arg(diff)
+                                      : QString("%1 fewer than double dummy").arg(-diff))
                       .arg(Signed(a.score))
                       .arg(Signed(a.parScore))
                       .arg(Signed(a.impsAgainstPar));
@@ -291,10 +295,20 @@ void FormAnalysis::ComComputersPlay_Click() {
         yours = side == 1 ? s : -s;
     }
     auto row = [](const QString& name, const QString& a, const QString& b) {
-        return "<tr><td><b>" + name + "</b></td><td>" + a.toHtmlEscaped() + "</td><td>" + b.toHtmlEscaped() + "</td></tr>";
+        return "<tr><td><b>" + name + "</b></td><td>" + a + "</td><td>" + b + "</td></tr>";
+    };
+    // An auction a round to a line.
+    auto auction = [](const std::vector<std::pair<int, int>>& calls) {
+        QStringList lines;
+        for (size_t i = 0; i < calls.size(); i += 4) {
+            std::vector<std::pair<int, int>> round(calls.begin() + static_cast<long>(i),
+                                                   calls.begin() + static_cast<long>(std::min(i + 4, calls.size())));
+            lines << QString::fromStdString(AuctionText(round)).toHtmlEscaped();
+        }
+        return lines.join("<br>");
     };
     QString html = "<table cellspacing=4><tr><td></td><td><b>Your table</b></td><td><b>Computer's play</b></td></tr>";
-    html += row("Auction", QString::fromStdString(AuctionText(hand_.auction)), QString::fromStdString(AuctionText(c.auction)));
+    html += row("Auction", auction(hand_.auction), auction(c.auction));
     html += row("Contract", ContractOf(r.level, r.strain, r.doubled, r.declarer),
                 ContractOf(c.level, c.strain, c.doubled, c.declarer));
     html += row("Tricks", tricks >= 0 ? QString::number(tricks) : QString("-"),
@@ -307,6 +321,8 @@ void FormAnalysis::ComComputersPlay_Click() {
                             .arg(std::abs(diff))
                             .arg(diff > 0 ? "more" : "fewer");
     comparison_->setText(html);
+    // The window grows when the comparison needs more room than it has.
+    if (QWidget* frame = parentWidget()) frame->resize(frame->size().expandedTo(frame->sizeHint()));
 }
 
 QString FormAnalysis::ComparisonText() const { return comparison_->text(); }

@@ -1108,7 +1108,7 @@ void MDIKSTR::ShowAnalysis() {
         return;
     }
     if (analysisSub_->isHidden()) {
-        analysisSub_->resize(analysis_->sizeHint().expandedTo(QSize(780, 600)).boundedTo(area_->viewport()->size()));
+        analysisSub_->resize(analysisSub_->sizeHint().expandedTo(QSize(780, 600)).boundedTo(area_->viewport()->size()));
         analysisSub_->move(0, 0);
     }
     analysisSub_->show();

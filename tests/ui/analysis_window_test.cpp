@@ -141,7 +141,8 @@ class AnalysisWindowTest : public QObject {
         QVERIFY2(a.TableValue(South, NoTrump) == 12, qPrintable(a.StatusText() + "|" + a.ResultText()));
         QCOMPARE(a.TableValue(East, NoTrump), 1);
         QVERIFY2(a.ParText().startsWith("Par +"), qPrintable(a.ParText()));
-        QVERIFY2(a.ResultText().startsWith("Double dummy the contract makes 12 tricks; it made 13 (+1)."),
+        QVERIFY2(a.ResultText().startsWith("Double dummy the contract makes 12 tricks; it made 13, 1 more than double dummy. "
+                                            "North-South score +890 against par"),
                  qPrintable(a.ResultText()));
         QCOMPARE(a.CellText(West, 4), QString(" 6S -1"));
         QVERIFY(a.CellMarked(West, 4));
