@@ -322,7 +322,7 @@ void FormAnalysis::ComComputersPlay_Click() {
                             .arg(diff > 0 ? "more" : "fewer");
     comparison_->setText(html);
     // The window grows when the comparison needs more room than it has.
-    if (QWidget* frame = parentWidget()) frame->resize(frame->size().expandedTo(frame->sizeHint()));
+    window()->resize(window()->size().expandedTo(window()->sizeHint()));
 }
 
 QString FormAnalysis::ComparisonText() const { return comparison_->text(); }

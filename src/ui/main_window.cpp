@@ -169,13 +169,12 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
     score_ = new FormScore(*this);
     scoreSub_ = AddToolWindow(score_, "FormScoreWindow", "US  THEM");
 
-    analysis_ = new FormAnalysis;
-    analysisSub_ = area_->addSubWindow(analysis_, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                                      Qt::WindowMinMaxButtonsHint);
-    analysisSub_->setObjectName("FormAnalysisWindow");
-    analysisSub_->setWindowTitle("Analysis");
-    analysisSub_->setAttribute(Qt::WA_DeleteOnClose, false);
-    analysisSub_->hide();
+    // A window of its own beside the game: it is larger than the tool windows and must not
+    // set a minimum size for the main window.
+    analysis_ = new FormAnalysis(this);
+    analysis_->setWindowFlag(Qt::Window);
+    analysis_->setWindowTitle("Analysis");
+    analysis_->hide();
 
     host_ = new QtHost(*this);
     BuildMenus();
@@ -608,7 +607,7 @@ void MDIKSTR::ShowResult(const std::string& caption, const std::string& bidLabel
                 if (card) lastHand_.proposal[card] = proposed_[seat][t] ? proposed_[seat][t] : card;
             }
         ++lastHandSerial_;
-        if (!analysisSub_->isHidden()) {
+        if (!analysis_->isHidden()) {
             analysedSerial_ = lastHandSerial_;
             analysis_->Start(lastHand_);
         }
@@ -1107,13 +1106,10 @@ void MDIKSTR::ShowAnalysis() {
         Message("Analysis", "No hand has been played to the end yet. The analysis shows the last hand played.");
         return;
     }
-    if (analysisSub_->isHidden()) {
-        analysisSub_->resize(analysisSub_->sizeHint().expandedTo(QSize(780, 600)).boundedTo(area_->viewport()->size()));
-        analysisSub_->move(0, 0);
-    }
-    analysisSub_->show();
-    analysisSub_->raise();
-    area_->setActiveSubWindow(analysisSub_);
+    if (analysis_->isHidden()) analysis_->resize(analysis_->sizeHint().expandedTo(QSize(780, 640)));
+    analysis_->show();
+    analysis_->raise();
+    analysis_->activateWindow();
     if (analysedSerial_ != lastHandSerial_) {
         analysedSerial_ = lastHandSerial_;
         analysis_->Start(lastHand_);

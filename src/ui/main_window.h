@@ -113,7 +113,7 @@ public:
     // Analysis button of the result). Tells the player when there is none yet.
     void ShowAnalysis();
     FormAnalysis& Analysis() { return *analysis_; }
-    QMdiSubWindow* AnalysisWindow() const { return analysisSub_; }
+    QWidget* AnalysisWindow() const { return analysis_; }
     // Claim the remaining tricks (File, Claim the Rest): granted when double dummy gives
     // North-South every trick left, then played out along the solver's line.
     void ClaimRest();
@@ -175,7 +175,6 @@ private:
     QMdiSubWindow* scoreSub_ = nullptr;
     QtHost* host_ = nullptr;
     FormAnalysis* analysis_ = nullptr;
-    QMdiSubWindow* analysisSub_ = nullptr;
     // The reasons of the hand being played, by card, and the card proposed at each seat's turn.
     std::map<int, std::string> handWhy_;
     int proposed_[5][14] = {};

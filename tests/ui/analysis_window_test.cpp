@@ -17,6 +17,7 @@
 #include "ui/form_the_hands.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
+#include "table_helpers.h"
 
 using namespace kestrel;
 using namespace kestrel::ui;
@@ -37,10 +38,7 @@ class AnalysisWindowTest : public QObject {
     QStringList messages;
 
     void Open() {
-        w = new MDIKSTR;
-        if (qgetenv("KESTREL_TEST_WINDOW") != "default") w->resize(1600, 1000);
-        w->show();
-        w->Load();
+        w = OpenTestWindow(QSize(1600, 1000));
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->Host().askHook = [this](const std::string& text, Buttons) {
@@ -49,15 +47,6 @@ class AnalysisWindowTest : public QObject {
         };
     }
 
-    void Pick(const char* deal, int dealer) {
-        int owner[53];
-        QVERIFY(ParseDeal(deal, owner).ok);
-        for (int card = 1; card <= 52; ++card) G.CardOwner[card] = owner[card];
-        G.PickedDeal = -1;
-        G.ReplayHand = 0;
-        G.KeepDealer = -1;
-        G.Dealer = dealer;
-    }
 
     void Press(int key, Qt::KeyboardModifiers mods = {}) {
         QWidget* target = QApplication::focusWidget();
@@ -78,7 +67,7 @@ class AnalysisWindowTest : public QObject {
 
     void claimRefusedThenGrantedAndTheAnalysisOfTheHand() {
         Open();
-        Pick(kFinesseOffside, South);
+        PickTestDeal(kFinesseOffside, South);
         // Enter accepts the computer's proposals, for the calls and the cards.
         w->findChild<QAction*>("MenuShowCompBid")->trigger();
         w->findChild<QAction*>("MenuShowComputerPlay")->trigger();
