@@ -171,6 +171,16 @@ std::string CheckRecord(const DealRecord& r) {
     return "";
 }
 
+int DeclarerTricks(const DealRecord& r) {
+    if (r.play.size() != 52 || r.declarer == 0) return -1;
+    int leader = NextPlayer(r.declarer), won = 0;
+    for (size_t t = 0; t < 13; ++t) {
+        leader = TrickWinnerOf({r.play[4 * t], r.play[4 * t + 1], r.play[4 * t + 2], r.play[4 * t + 3]}, leader, r.strain);
+        if (SideOf(leader) == SideOf(r.declarer)) ++won;
+    }
+    return won;
+}
+
 int ContractScore(int level, int strain, int doubled, bool vulnerable, int tricks) {
     int factor = doubled == 2 ? 4 : doubled == 1 ? 2 : 1;
     int need = 6 + level;
@@ -283,7 +293,6 @@ HandAnalysis AnalyseHand(const DealRecord& r, const std::atomic<bool>* cancel) {
     }
     int seat = NextPlayer(r.declarer), leader = seat;
     std::array<int, 4> trick{};
-    int won = 0;
     for (size_t i = 0; i < r.play.size(); ++i) {
         CardVerdict v;
         v.trick = static_cast<int>(i / 4) + 1;
@@ -303,13 +312,10 @@ HandAnalysis AnalyseHand(const DealRecord& r, const std::atomic<bool>* cancel) {
         out.cards.push_back(v);
         trick[i % 4] = v.card;
         seat = NextPlayer(seat);
-        if (i % 4 == 3) {
-            seat = leader = TrickWinnerOf(trick, leader, r.strain);
-            if (SideOf(leader) == side) ++won;
-        }
+        if (i % 4 == 3) seat = leader = TrickWinnerOf(trick, leader, r.strain);
     }
     if (out.complete) {
-        out.tricksMade = won;
+        out.tricksMade = DeclarerTricks(r);
         int s = ContractScore(r.level, r.strain, r.doubled, r.vulnerable[side], out.tricksMade);
         out.score = side == 1 ? s : -s;
         out.impsAgainstPar = Imps(out.score - out.parScore);

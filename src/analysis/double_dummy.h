@@ -90,6 +90,9 @@ BestPlay SolvePosition(const PlayPosition& p);
 // The seat that wins a full trick led by leader.
 int TrickWinnerOf(const std::array<int, 4>& cardsFromLeader, int leader, int trump);
 
+// Declarer's tricks in a record played to the end (-1 when fewer than 52 cards were played).
+int DeclarerTricks(const DealRecord& record);
+
 // Duplicate score of a contract for the declaring side (negative when it goes down).
 int ContractScore(int level, int strain, int doubled, bool vulnerable, int tricks);
 // The international match points for a difference in points.

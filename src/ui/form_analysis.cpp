@@ -275,7 +275,10 @@ QString ContractOf(int level, int strain, int doubled, int declarer) {
 }  // namespace
 
 void FormAnalysis::ComComputersPlay_Click() {
-    if (G.HandRunning) {
+    // Between hands, or while the result of the hand is shown: the state is saved and put back
+    // around the headless hand, which must not begin inside a running auction or play.
+    bool atResult = G.WaitingForContinue && G.TricksPlayed == 13;
+    if (G.HandRunning && !atResult) {
         comparison_->setText("The computer plays the deal again between hands: finish the hand in progress first.");
         return;
     }
@@ -288,7 +291,7 @@ void FormAnalysis::ComComputersPlay_Click() {
     // The player's result in the same measure: duplicate points for North-South.
     int side = SideOf(r.declarer);
 
-    int tricks = analysis_.complete ? analysis_.tricksMade : -1;
+    int tricks = DeclarerTricks(r);
     int yours = 0;
     if (tricks >= 0) {
         int s = ContractScore(r.level, r.strain, r.doubled, r.vulnerable[side], tricks);

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
+#include <array>
 
 #include "analysis/claim.h"
 #include "core/cards.h"
@@ -73,6 +74,8 @@ class AnalysisWindowTest : public QObject {
         w->findChild<QAction*>("MenuShowComputerPlay")->trigger();
         int refusedAt = -1, grantedAt = -1;
         bool analysisOpened = false;
+        QString comparison;
+        std::array<int, 4> pad{};
         w->Host().idleHook = [&] {
             if (QTest::currentTestFailed()) {
                 G.CloseRequested = -1;
@@ -83,6 +86,15 @@ class AnalysisWindowTest : public QObject {
                 if (w->Continue().AnalysisButton()->isVisible() && !analysisOpened) {
                     analysisOpened = true;
                     QTest::mouseClick(w->Continue().AnalysisButton(), Qt::LeftButton);
+                    // The computer's play of the same deal beside the player's, while the
+                    // result is still shown and before the analysis has answered: 4H doubled
+                    // by South, 13 tricks both times (the claim took the rest).
+                    pad = {G.GameScore[1][1], G.GameScore[1][2], G.AboveTheLine[1], G.AboveTheLine[2]};
+                    QTest::mouseClick(w->Analysis().ComputersPlayButton(), Qt::LeftButton);
+                    comparison = w->Analysis().ComparisonText();
+                    QCOMPARE(G.TricksPlayed, 13);  // the hand's own state is back
+                    QCOMPARE(G.HumanSeat, 1);
+                    QCOMPARE(G.WaitingForContinue, -1);
                 }
                 return w->Continue().ComWaitForYou_Click();
             }
@@ -145,19 +157,15 @@ class AnalysisWindowTest : public QObject {
         a.ShowCard(South, 13);
         QVERIFY2(a.DetailsText().contains("it kept the value."), qPrintable(a.DetailsText()));
 
-        // The computer's play of the same deal beside the player's: 4H doubled by South, 13
-        // tricks both times (the claim took the rest), so the same score; the pad is untouched.
-        int pad[3] = {0, G.AboveTheLine[1], G.AboveTheLine[2]};
-        int below = G.GameScore[1][1];
-        QTest::mouseClick(a.ComputersPlayButton(), Qt::LeftButton);
-        QString comparison = a.ComparisonText();
         QVERIFY2(comparison.contains("<td>4HX by South</td><td>4HX by South</td>"), qPrintable(comparison));
         QVERIFY2(comparison.contains("<td>+890</td><td>+890</td>"), qPrintable(comparison));
         QVERIFY2(comparison.contains("The computer's play scores the same as yours."), qPrintable(comparison));
-        QCOMPARE(G.AboveTheLine[1], pad[1]);
-        QCOMPARE(G.AboveTheLine[2], pad[2]);
-        QCOMPARE(G.GameScore[1][1], below);
-        QCOMPARE(G.HumanSeat, 1);
+        // The score pad holds the player's hand alone (game for North-South), as it was scored.
+        QCOMPARE(G.GameScore[1][1], 240);
+        QVERIFY((pad == std::array<int, 4>{G.GameScore[1][1], G.GameScore[1][2], G.AboveTheLine[1], G.AboveTheLine[2]}));
+        // Between hands the button plays the deal again just the same.
+        QTest::mouseClick(a.ComputersPlayButton(), Qt::LeftButton);
+        QCOMPARE(a.ComparisonText(), comparison);
     }
 
     // A newer request wins: the answer to an older one is ignored, and a new hand stops the
