@@ -4,7 +4,14 @@
 
 #include <CLI/CLI.hpp>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
+
+namespace kestrel {
+struct DealRecord;
+struct HandAnalysis;
+struct AnalysisSummary;
+}  // namespace kestrel
 
 namespace kestrel::cli {
 
@@ -36,6 +43,7 @@ void AddEvaluateCommand(CLI::App& app, Action& action);
 void AddScoreCommand(CLI::App& app, Action& action);
 void AddRubberCommand(CLI::App& app, Action& action);
 void AddLibraryCommand(CLI::App& app, Action& action);
+void AddAnalyseCommand(CLI::App& app, Action& action);
 
 // Plays hands from the given number until a rubber ends (at most maxHands); the text of each
 // hand and of the rubber. Sets ended when the rubber ended.
@@ -53,6 +61,11 @@ std::string CheckDealAndPlay();
 // Checks that the score of the hand just played adds up: an independent recount from the
 // contract, the tricks, the honours and the vulnerability before the hand.
 std::string CheckScore(const RecordingHost& host);
+
+// The double-dummy analysis of one hand, as text and as JSON, and the summary of many.
+std::string AnalysisText(const std::string& name, const DealRecord& r, const HandAnalysis& a);
+nlohmann::json AnalysisJson(const std::string& name, const DealRecord& r, const HandAnalysis& a);
+nlohmann::json SummaryJson(const AnalysisSummary& s);
 
 // Runs kestrel-cli with the given arguments; output to the streams given.
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

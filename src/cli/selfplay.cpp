@@ -6,6 +6,8 @@
 #include <iostream>
 #include <map>
 
+#include "analysis/analysis_summary.h"
+#include "analysis/hand_record.h"
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "core/cards.h"
@@ -282,7 +284,7 @@ struct Signature {
 void AddSelfplayCommand(CLI::App& app, Action& action) {
     struct Options {
         int from = 1, count = 100;
-        bool check = false, signature = false;
+        bool check = false, signature = false, analyse = false;
         std::string pbn, deals;
         TableOptions table;
     };
@@ -295,6 +297,7 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
     cmd->add_flag("--check", o->check, "Verify the invariants after every hand");
     cmd->add_flag("--signature", o->signature, "Print one hash of every call and card chosen");
     cmd->add_option("--pbn", o->pbn, "Write every hand's game record to this file");
+    cmd->add_flag("--analyse", o->analyse, "Double-dummy analysis of every hand played, and its summary");
     AddTableOptions(cmd, o->table, true, false);
     action = [o]() {
         // The deals of a file: a broken board is reported and the others are played.
@@ -328,6 +331,9 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
         // The plan the declarer chose after the opening lead, per hand played.
         std::map<std::string, int> byPlan;
         int passedOut = 0, rubbers = 0, outOfRounds = 0;
+        AnalysisSummary summary;
+        std::vector<std::string> analysisErrors;
+        double analysisSeconds = 0;
         auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < hands; ++i) {
             // The hand: the next number, or the next board of the file.
@@ -361,6 +367,16 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
                 byContract[key]++;
                 if (G.Declarer != 0) byPlan[PlanName(G.Plan.ChosenPlan)]++;
             }
+            if (o->analyse && G.Contract != 0 && G.Declarer != 0) {
+                auto from = std::chrono::steady_clock::now();
+                DealRecord record = RecordFromState(host.score.vulnerable[1], host.score.vulnerable[2]);
+                HandAnalysis analysis = AnalyseHand(record);
+                if (analysis.ok)
+                    summary.Add(record, analysis);
+                else
+                    analysisErrors.push_back(name + ": " + analysis.error);
+                analysisSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+            }
             if (pbn.is_open()) {
                 errno = 0;
                 if (!(pbn << (i ? "\n" : "") << PbnRecord(date, DealtVulnerability(host),
@@ -389,6 +405,10 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
         for (auto& [key, n] : byContract) std::cout << key << ": " << n << "\n";
         for (auto& [key, n] : byPlan) std::cout << "plan " << key << ": " << n << "\n";
         if (o->check) std::cout << "all invariants hold\n";
+        if (o->analyse) {
+            std::cout << "double-dummy analysis (" << analysisSeconds << " s of the time above):\n" << summary.Text();
+            for (const std::string& e : analysisErrors) std::cout << "not analysed: " << e << "\n";
+        }
         // Refused boards fail the command once the others have been played.
         return file.errors.empty() ? 0 : 2;
     };

@@ -15,7 +15,10 @@ namespace {
 struct Game {
     int number = 0;
     bool hasTags = false;
-    std::map<std::string, std::string> tags;  // by lower-case name: board, dealer, deal, vulnerable
+    std::map<std::string, std::string> tags;  // by lower-case name: board, dealer, deal, vulnerable,
+                                              // declarer, contract, play
+    std::string play;     // the text of the play section
+    std::string lastTag;  // the last tag read, in lower case: the section after it is its own
     bool Has(const char* name) const { return tags.count(name) != 0; }
     std::string Get(const char* name) const {
         auto it = tags.find(name);
@@ -95,6 +98,10 @@ void Finish(Game& g, PbnFile& file) {
         b.board = Trim(g.Get("board"));
         b.name = !b.board.empty() ? "Board " + b.board : "game " + std::to_string(g.number);
         b.vulnerable = VulnerabilityOf(Trim(g.Get("vulnerable")));
+        b.declarer = Trim(g.Get("declarer"));
+        b.contract = Trim(g.Get("contract"));
+        b.playFrom = Trim(g.Get("play"));
+        b.play = g.play;
         std::string deal = NormaliseDeal(Trim(g.Get("deal")));
         ParseResult r = g.Has("deal") ? ParseDeal(deal, b.owner, true)
                                       : ParseResult::Fail("no Deal tag");
@@ -143,6 +150,7 @@ PbnFile ReadPbn(std::string_view text) {
         char c = text[i];
         if (endOfLine(i)) {
             if (!lineHasText && g.hasTags) Finish(g, file);  // an empty line ends a game
+            if (g.lastTag == "play") g.play += "\n";
             lineHasText = false;
             ++i;
         } else if (c == '\r' || c == ' ' || c == '\t') {
@@ -176,17 +184,22 @@ PbnFile ReadPbn(std::string_view text) {
             while (i < n && text[i] != ']' && !endOfLine(i)) ++i;
             if (i < n && text[i] == ']') ++i;
             name = Lower(name);
-            if (name == "board" || name == "dealer" || name == "deal" || name == "vulnerable") {
+            if (name == "board" || name == "dealer" || name == "deal" || name == "vulnerable" ||
+                name == "declarer" || name == "contract" || name == "play") {
                 // A second Board or Deal without an empty line before it starts the next game.
                 if ((name == "board" || name == "deal") && g.Has(name.c_str())) Finish(g, file);
                 if (Trim(value) == "#") value = previous[name];
                 g.tags[name] = value;
                 previous[name] = value;
             }
+            g.lastTag = name;
             g.hasTags = true;
         } else {
-            // Auction and play sections, notes: skipped to the end of the line.
+            // Auction and play sections, notes: skipped to the end of the line; the play
+            // section's text is kept.
+            const std::size_t from = i;
             while (i < n && !endOfLine(i) && text[i] != '[' && text[i] != '{' && text[i] != ';') ++i;
+            if (g.lastTag == "play") g.play += std::string(text.substr(from, i - from)) + " ";
             lineHasText = true;
         }
     }

@@ -16,6 +16,10 @@ struct PbnBoard {
     int dealer = 0;          // from the Dealer tag, else the seat the deal starts with
     std::string vulnerable;  // "None", "NS", "EW" or "All"; empty when not given
     int owner[53] = {};
+    // The result of the game as given by its tags and its play section, unchecked: the tag
+    // values as they stand, and the play section's text (one trick a line, the cards in seat
+    // order from the seat named by the Play tag).
+    std::string declarer, contract, playFrom, play;
 };
 
 struct PbnFile {

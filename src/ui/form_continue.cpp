@@ -17,6 +17,11 @@ FormContinue::FormContinue(MDIKSTR& main) : main_(main) {
     button_->setGeometry(Twips(630), Twips(105), Twips(1185), Twips(375));
     button_->setDefault(true);
     connect(button_, &QPushButton::clicked, this, &FormContinue::ComWaitForYou_Click);
+    analysis_ = new QPushButton("Analysis", this);
+    analysis_->setObjectName("ComAnalysis");
+    analysis_->setGeometry(Twips(630), Twips(1560), Twips(1185), Twips(375));
+    analysis_->hide();
+    connect(analysis_, &QPushButton::clicked, this, [this] { main_.ShowAnalysis(); });
     auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {
         auto* lab = new QLabel(text, this);
         lab->setObjectName(name);
@@ -32,6 +37,7 @@ FormContinue::FormContinue(MDIKSTR& main) : main_(main) {
 
 void FormContinue::ResetContinue() {
     caption_ = "Continue";
+    analysis_->hide();
     scoreBid_->clear();
     scoreMade_->clear();
     setFixedSize(Twips(2445), Twips(1000) - Twips(400));
@@ -57,6 +63,11 @@ void FormContinue::SetResultLabels(const std::string& bidText, const std::string
 void FormContinue::SetCaption(const std::string& caption) {
     caption_ = QString::fromStdString(caption);
     if (parentWidget()) parentWidget()->setWindowTitle(caption_);
+}
+
+void FormContinue::ShowAnalysisButton(bool shown) {
+    analysis_->setVisible(shown);
+    if (shown) setFixedSize(Twips(2445), Twips(2450) - Twips(400));
 }
 
 void FormContinue::FocusButton() { button_->setFocus(Qt::OtherFocusReason); }

@@ -30,6 +30,9 @@ public:
     // Run by every wait while the window is open; it has nothing to do.
     void ActivateContinue() {}
     void FocusButton();
+    // The Analysis button of the result form, for a hand played to the end.
+    void ShowAnalysisButton(bool shown);
+    QPushButton* AnalysisButton() const { return analysis_; }
     // Ends the wait and closes the window.
     void ComWaitForYou_Click();
 
@@ -42,6 +45,7 @@ private:
     MDIKSTR& main_;
     QString caption_ = "Continue";
     QPushButton* button_;
+    QPushButton* analysis_;
     QLabel* bid_;
     QLabel* making_;
     QLabel* scoreBid_;

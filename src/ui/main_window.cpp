@@ -20,14 +20,18 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "core/cards.h"
 #include "core/errors.h"
 #include "core/flow.h"
 #include "core/state.h"
 #include "core/status_line.h"
 #include "core/text.h"
 #include "scoring/rubber.h"
+#include "analysis/claim.h"
+#include "analysis/hand_record.h"
 #include "ui/card_renderer.h"
 #include "ui/deal_files.h"
+#include "ui/form_analysis.h"
 #include "ui/form_all_bids_table.h"
 #include "ui/form_bid_table.h"
 #include "ui/form_cards_played.h"
@@ -185,6 +189,12 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
             [this](Qt::WindowStates o, Qt::WindowStates n) {
                 ActivationChanged(Window::ShowOff, o, n);
             });
+    // A window of its own beside the game: it is larger than the tool windows and must not
+    // set a minimum size for the main window.
+    analysis_ = new FormAnalysis(this);
+    analysis_->setWindowFlag(Qt::Window);
+    analysis_->setWindowTitle("Analysis");
+    analysis_->hide();
 
     host_ = new QtHost(*this);
     BuildMenus();
@@ -292,6 +302,9 @@ void MDIKSTR::BuildMenus() {
     save->setShortcut(QKeySequence::Save);
     save->setEnabled(false);  // until a hand has been played to its end
     connect(save, &QAction::triggered, deals, &DealFiles::SaveHand);
+    QAction* claim = AddItem(file, "C&laim the Rest", "MenuClaim");
+    claim->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(claim, &QAction::triggered, this, &MDIKSTR::ClaimRest);
     file->addSeparator();
     connect(AddItem(file, "E&xit", "MenuExit"), &QAction::triggered, this, [this] {
         // A hand in progress is abandoned only when the user says so (asked by closeEvent).
@@ -389,6 +402,7 @@ void MDIKSTR::BuildMenus() {
             [this] { ShowChild(Window::Score); });
     connect(AddItem(view, "S&tatistics ...", "MenuStatistics"), &QAction::triggered, this,
             [this] { MenuStatistics_Click(*this); });
+    connect(AddItem(view, "&Analysis", "MenuAnalysis"), &QAction::triggered, this, &MDIKSTR::ShowAnalysis);
     view->addSeparator();
     connect(AddItem(view, "Show P&oints", "MenuShowPoints", true), &QAction::toggled, this,
             [this, flag](bool on) {
@@ -610,6 +624,31 @@ void MDIKSTR::ShowContinue() { ShowChild(Window::Continue); }
 void MDIKSTR::ShowResult(const std::string& caption, const std::string& bidLabel,
                          const std::string& madeLabel) {
     continue_->ShowResult(caption, bidLabel, madeLabel);
+    // A hand played to the end can be analysed: kept, and shown at once when the window is open.
+    bool finished = G.Declarer != 0 && G.TricksPlayed == 13;
+    continue_->ShowAnalysisButton(finished);
+    if (finished) {
+        lastHand_ = FinishedHand{};
+        lastHand_.handNumber = G.HandNumber;
+        lastHand_.record = RecordFromState(dealtVulnerable_[1], dealtVulnerable_[2]);
+        lastHand_.why = handWhy_;
+        lastHand_.position = dealtPosition_;
+        for (int round = 1; round <= 7; ++round) {
+            int seat = G.Dealer;
+            for (int n = 0; n < 4; ++n, seat = NextPlayer(seat))
+                if (G.Calls[seat][round] >= 0) lastHand_.auction.emplace_back(seat, G.Calls[seat][round]);
+        }
+        for (int seat = 1; seat <= 4; ++seat)
+            for (int t = 1; t <= 13; ++t) {
+                int card = G.PlayedCard[seat][t];
+                if (card) lastHand_.proposal[card] = proposed_[seat][t] ? proposed_[seat][t] : card;
+            }
+        ++lastHandSerial_;
+        if (!analysis_->isHidden()) {
+            analysedSerial_ = lastHandSerial_;
+            analysis_->Start(lastHand_);
+        }
+    }
     continueSub_->setWindowTitle(QString::fromStdString(caption));
     continueSub_->adjustSize();
 }
@@ -1139,6 +1178,53 @@ void MDIKSTR::MenuDeal_Click() {
         G.CloseRequested = 0;
         QTimer::singleShot(0, this, &QWidget::close);
     }
+}
+
+void MDIKSTR::ShowAnalysis() {
+    if (lastHandSerial_ == 0) {
+        Message("Analysis", "No hand has been played to the end yet. The analysis shows the last hand played.");
+        return;
+    }
+    if (analysis_->isHidden()) analysis_->resize(analysis_->sizeHint().expandedTo(QSize(780, 640)));
+    analysis_->show();
+    analysis_->raise();
+    analysis_->activateWindow();
+    if (analysedSerial_ != lastHandSerial_) {
+        analysedSerial_ = lastHandSerial_;
+        analysis_->Start(lastHand_);
+    }
+}
+
+void MDIKSTR::ClaimRest() {
+    if (!G.PlayInProgress || !G.AwaitingUser || G.Declarer == 0 || SideOf(G.Declarer) != 1 ||
+        G.TricksPlayed >= 13 || host_->claiming) {
+        Message("Claim", "You can claim the rest of the tricks when North-South declare and it is your turn to play.");
+        return;
+    }
+    ClaimVerdict v = JudgeClaimFromState();
+    if (!v.granted) {
+        Message("Claim", QString::fromStdString(v.Message()));
+        return;
+    }
+    // The host plays the rest out, every seat along the solver's line, without pauses.
+    host_->claiming = true;
+}
+
+void MDIKSTR::CardDecided(int seat, int card) {
+    // The opening lead begins the record of a new hand.
+    bool first = true;
+    for (int c = 1; c <= 52 && first; ++c)
+        if (G.CardPlayed[c]) first = false;
+    if (first) {
+        handWhy_.clear();
+        std::fill(&proposed_[0][0], &proposed_[0][0] + 5 * 14, 0);
+        dealtVulnerable_[1] = IsVulnerable(1);
+        dealtVulnerable_[2] = IsVulnerable(2);
+        dealtPosition_ = ScorePositionFromState();
+        analysis_->Stale();
+    }
+    handWhy_[card] = host_->claiming ? "Played along the double-dummy line after the claim." : G.WhyText;
+    if (G.TricksPlayed < 13) proposed_[seat][G.TricksPlayed + 1] = card;
 }
 
 int RunGame(QApplication& app) {

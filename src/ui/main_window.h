@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <map>
 #include <QDialog>
 #include <QPointer>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "core/hand_library.h"
 #include "core/host.h"
+#include "ui/form_analysis.h"
 
 class QApplication;
 class QMdiArea;
@@ -29,6 +31,7 @@ class FormContinue;
 class FormAllBidsTable;
 class FormCardsPlayed;
 class FormWhy;
+class FormAnalysis;
 class FormScore;
 class FormShowOff;
 class QtHost;
@@ -153,6 +156,18 @@ public:
     void SetHandNumberCaption(const std::string& text) override;
     void SetRubbersCaption(const std::string& text) override;
 
+    // The double-dummy analysis of the last hand played to the end (View, Analysis; the
+    // Analysis button of the result). Tells the player when there is none yet.
+    void ShowAnalysis();
+    FormAnalysis& Analysis() { return *analysis_; }
+    QWidget* AnalysisWindow() const { return analysis_; }
+    // Claim the remaining tricks (File, Claim the Rest): granted when double dummy gives
+    // North-South every trick left, then played out along the solver's line.
+    void ClaimRest();
+    // A card decision is about to take effect (QtHost): its Why text is kept for the analysis.
+    void CardDecided(int seat, int card);
+    bool HasFinishedHand() const { return lastHandSerial_ > 0; }
+
 public slots:
     // The Deal command: starts a hand, or asks the running one to give way.
     void MenuDeal_Click();
@@ -222,6 +237,15 @@ private:
     bool showOffAfterHand_ = false;
     bool startUpOffered_ = false;
     bool startUpPending_ = false;
+    FormAnalysis* analysis_ = nullptr;
+    // The reasons of the hand being played, by card, and the card proposed at each seat's turn.
+    std::map<int, std::string> handWhy_;
+    int proposed_[5][14] = {};
+    bool dealtVulnerable_[3] = {};
+    ScorePosition dealtPosition_;
+    // The last hand played to the end, numbered so that the window knows whether it shows it.
+    FinishedHand lastHand_;
+    int lastHandSerial_ = 0, analysedSerial_ = 0;
     bool resizing_ = false;
     // True while the program itself places a tool window: such moves are not remembered.
     bool placing_ = false;

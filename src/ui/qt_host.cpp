@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QTime>
 
+#include "analysis/claim.h"
+#include "core/flow.h"
 #include "core/state.h"
 #include "ui/form_all_bids_table.h"
 #include "ui/form_bid_table.h"
@@ -28,10 +30,38 @@ void QtHost::KeepAlive() {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     // The tool windows stay beside the card table.
     main_.KeepToolsInPlace();
+    if (claiming) {
+        // The claim ends with the last trick; until then the user's turns and the pauses are
+        // answered here.
+        if (!G.PlayInProgress || G.TricksPlayed >= 13) {
+            claiming = false;
+        } else if (G.AwaitingUser) {
+            int card = SolverCardFromState();
+            main_.CardDecided(G.CurrentSeat, card);
+            if (!UserPlaysCard(G.CurrentSeat, card)) claiming = false;  // the solver failed: play goes on
+        } else if (G.WaitingForContinue) {
+            UserPressesContinue();
+        }
+    }
     if (idleHook) idleHook();
 }
 
-long QtHost::Now() { return QTime::currentTime().msecsSinceStartOfDay() / 10; }
+bool QtHost::SubstituteCard(int seat, int& card) {
+    bool substituted = false;
+    if (claiming && G.PlayInProgress) {
+        int best = SolverCardFromState();
+        if (best != 0) card = best, substituted = true;
+    }
+    main_.CardDecided(seat, card);
+    return substituted;
+}
+
+long QtHost::Now() {
+    constexpr long kDay = 24L * 60 * 60 * 100;
+    // Ten seconds ahead at each look while a claim is played out: longer than any pause.
+    if (claiming) clockAhead_ = (clockAhead_ + 1000) % kDay;
+    return (QTime::currentTime().msecsSinceStartOfDay() / 10 + clockAhead_) % kDay;
+}
 
 Answer QtHost::Ask(const std::string& text, Buttons buttons, Icon icon, const std::string& title,
                    Answer defaultButton) {

@@ -44,9 +44,15 @@ public:
     std::function<Answer(const std::string& text, Buttons buttons)> askHook;
     long keepAliveCount = 0;
 
+    // A claim was granted: every card to the end of the hand is the solver's, played at once.
+    bool claiming = false;
+    bool SubstituteCard(int seat, int& card) override;
+
 private:
     MDIKSTR& main_;
     QTimer wake_;
+    // During a claim the clock runs ahead, so that the pauses between cards end at once.
+    long clockAhead_ = 0;
 };
 
 }  // namespace kestrel::ui

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/cards.h"
+#include "core/pbn.h"
 #include "core/state.h"
 #include "ui/form_bid_table.h"
 #include "ui/form_continue.h"
@@ -25,6 +26,17 @@ inline MDIKSTR* OpenTestWindow(QSize size) {
     w->Load();
     w->Host().askHook = [](const std::string&, Buttons) { return Answer::Ok; };
     return w;
+}
+
+// The next deal plays exactly these cards, dealt by the given seat.
+inline void PickTestDeal(const char* deal, int dealer) {
+    int owner[53];
+    QVERIFY(ParseDeal(deal, owner).ok);
+    for (int card = 1; card <= 52; ++card) G.CardOwner[card] = owner[card];
+    G.PickedDeal = -1;
+    G.ReplayHand = 0;
+    G.KeepDealer = -1;
+    G.Dealer = dealer;
 }
 
 // Clicks the engine's own call for the seat to act when its button is enabled, else PASS.

@@ -30,6 +30,7 @@
 #include "ui/form_the_hands.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
+#include "table_helpers.h"
 #include "ui/twips.h"
 
 using namespace kestrel;
@@ -81,15 +82,7 @@ class TablePlayTest : public QObject {
         };
     }
 
-    void Pick(const char* deal, int dealer) {
-        int owner[53];
-        QVERIFY(ParseDeal(deal, owner).ok);
-        for (int card = 1; card <= 52; ++card) G.CardOwner[card] = owner[card];
-        G.PickedDeal = -1;
-        G.ReplayHand = 0;
-        G.KeepDealer = -1;
-        G.Dealer = dealer;
-    }
+    void Pick(const char* deal, int dealer) { PickTestDeal(deal, dealer); }
 
     // Plays the user's part in the waits of the hand: `turn` acts at each KeepAlive. The hand
     // starts from the deck.

@@ -1,0 +1,34 @@
+// The figures of many analysed hands: how often each side's cards gave tricks away, how often
+// the opening lead cost nothing, and how the results compare with par.
+#pragma once
+
+#include <string>
+
+#include "analysis/double_dummy.h"
+
+namespace kestrel {
+
+struct SummaryGroup {
+    int boards = 0;
+    int declarerCards = 0, declarerErrors = 0;  // cards of declarer and dummy, and those that cost
+    int defenderCards = 0, defenderErrors = 0;
+    int leads = 0, safeLeads = 0;               // opening leads, and those that cost nothing
+    int results = 0;                            // boards played to the end
+    int impsDeclaring = 0;                      // IMPs against par, declaring side's view
+    int impsAbsolute = 0;
+    int tricksAgainstDoubleDummy = 0;           // tricks made less double-dummy tricks
+    double DeclarerErrorRate() const;
+    double DefenderErrorRate() const;
+    double SafeLeadShare() const;
+    double MeanImps() const;
+    double MeanAbsoluteImps() const;
+    double MeanTricksAgainstDoubleDummy() const;
+};
+
+struct AnalysisSummary {
+    SummaryGroup all, suit, noTrump;  // every contract, suit contracts, No Trump contracts
+    void Add(const DealRecord& record, const HandAnalysis& analysis);
+    std::string Text() const;
+};
+
+}  // namespace kestrel

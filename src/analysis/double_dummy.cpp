@@ -1,0 +1,326 @@
+#include "analysis/double_dummy.h"
+
+#include <dds/dll.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+
+#include "core/cards.h"
+
+namespace kestrel {
+
+namespace {
+
+// The solver numbers hands North 0, East 1, South 2, West 3; suits Spades 0 .. Clubs 3 with No
+// Trump 4; ranks Two 2 .. Ace 14, a holding being a mask of rank bits.
+int SolverHand(int seat) { return (seat + 1) % 4; }
+int SeatOfSolverHand(int hand) { return hand == 0 ? North : hand == 1 ? East : hand == 2 ? South : West; }
+int SolverStrain(int strain) { return strain == NoTrump ? 4 : 4 - strain; }
+int StrainOfSolver(int s) { return s == 4 ? NoTrump : 4 - s; }
+int SolverRank(int card) { return CardRank(card) + 1; }
+int CardOfSolver(int suit, int rank) { return MakeCard(4 - suit, rank - 1); }
+
+// The solver keeps per-thread tables; every call goes through thread slot 0 under this lock, so
+// the game's claim check and the analysis window's worker never meet inside it.
+std::mutex& SolverLock() {
+    static std::mutex m;
+    return m;
+}
+
+std::string SolverError(int code) {
+    char line[80] = {};
+    ErrorMessage(code, line);
+    std::string text(line);
+    if (text.empty()) text = "error " + std::to_string(code);
+    return "the double-dummy solver failed: " + text;
+}
+
+bool Cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(); }
+
+deal PositionDeal(const PlayPosition& p) {
+    deal dl{};
+    dl.trump = SolverStrain(p.trump);
+    dl.first = SolverHand(p.leader);
+    for (int card = 1; card <= 52; ++card)
+        if (p.owner[card] != 0)
+            dl.remainCards[SolverHand(p.owner[card])][4 - CardSuit(card)] |= 1u << SolverRank(card);
+    for (size_t i = 0; i < p.trick.size() && i < 3; ++i) {
+        dl.currentTrickSuit[i] = 4 - CardSuit(p.trick[i]);
+        dl.currentTrickRank[i] = SolverRank(p.trick[i]);
+    }
+    return dl;
+}
+
+// The position after the first n cards of the record's play.
+PlayPosition PositionAfter(const DealRecord& r, size_t n) {
+    PlayPosition p;
+    std::copy(r.owner, r.owner + 53, p.owner);
+    p.trump = r.strain;
+    p.leader = NextPlayer(r.declarer);
+    for (size_t i = 0; i < n; ++i) {
+        p.owner[r.play[i]] = 0;
+        p.trick.push_back(r.play[i]);
+        if (p.trick.size() == 4) {
+            p.leader = TrickWinnerOf({p.trick[0], p.trick[1], p.trick[2], p.trick[3]}, p.leader, p.trump);
+            p.trick.clear();
+        }
+    }
+    return p;
+}
+
+int VulnerabilityCode(const bool vulnerable[3]) {
+    return vulnerable[1] && vulnerable[2] ? 1 : vulnerable[1] ? 2 : vulnerable[2] ? 3 : 0;
+}
+
+}  // namespace
+
+std::string StrainText(int strain) {
+    static const char* names[] = {"", "C", "D", "H", "S", "NT"};
+    return strain >= 1 && strain <= 5 ? names[strain] : "?";
+}
+
+std::string ParContract::Text() const {
+    std::string t = std::to_string(level) + StrainText(strain);
+    if (underTricks > 0) t += "X-" + std::to_string(underTricks);
+    if (overTricks > 0) t += "+" + std::to_string(overTricks);
+    return t + " by " + seats;
+}
+
+void StartSolver() {
+    static std::once_flag once;
+    std::call_once(once, [] { SetMaxThreads(0); });
+}
+
+int SeatToPlay(const PlayPosition& p) {
+    int seat = p.leader;
+    for (size_t i = 0; i < p.trick.size(); ++i) seat = NextPlayer(seat);
+    return seat;
+}
+
+int TrickWinnerOf(const std::array<int, 4>& cards, int leader, int trump) {
+    int best = 0, winner = leader, seat = leader;
+    for (int i = 0; i < 4; ++i, seat = NextPlayer(seat)) {
+        int c = cards[i];
+        bool beats = i == 0;
+        if (!beats) {
+            int b = cards[best];
+            if (CardSuit(c) == CardSuit(b))
+                beats = CardRank(c) > CardRank(b);
+            else
+                beats = CardSuit(c) == trump;
+        }
+        if (beats) best = i, winner = seat;
+    }
+    return winner;
+}
+
+BestPlay SolvePosition(const PlayPosition& p) {
+    StartSolver();
+    BestPlay out;
+    futureTricks fut{};
+    int code;
+    {
+        std::lock_guard<std::mutex> lock(SolverLock());
+        code = SolveBoard(PositionDeal(p), -1, 2, 1, &fut, 0);
+    }
+    if (code != RETURN_NO_FAULT) {
+        out.error = SolverError(code);
+        return out;
+    }
+    for (int k = 0; k < fut.cards; ++k) {
+        out.tricks = std::max(out.tricks, fut.score[k]);
+        out.cards.push_back(CardOfSolver(fut.suit[k], fut.rank[k]));
+        for (int rank = 2; rank <= 14; ++rank)
+            if (fut.equals[k] & (1 << rank)) out.cards.push_back(CardOfSolver(fut.suit[k], rank));
+    }
+    std::sort(out.cards.begin(), out.cards.end(), std::greater<int>());
+    return out;
+}
+
+std::string CheckRecord(const DealRecord& r) {
+    int count[5] = {};
+    for (int card = 1; card <= 52; ++card) {
+        if (r.owner[card] < 1 || r.owner[card] > 4) return "the deal is not 52 distinct cards";
+        count[r.owner[card]]++;
+    }
+    for (int seat = 1; seat <= 4; ++seat)
+        if (count[seat] != 13) return "the deal does not give 13 cards to each seat";
+    if (r.play.empty()) return "";
+    if (r.declarer < 1 || r.declarer > 4 || r.strain < 1 || r.strain > 5 || r.level < 1 || r.level > 7)
+        return "the play has no contract and declarer";
+    if (r.play.size() > 52) return "more than 52 cards played";
+    int owner[53];
+    std::copy(r.owner, r.owner + 53, owner);
+    int leader = NextPlayer(r.declarer), seat = leader;
+    std::array<int, 4> trick{};
+    for (size_t i = 0; i < r.play.size(); ++i) {
+        int card = r.play[i], n = static_cast<int>(i % 4);
+        std::string where = "card " + std::to_string(i + 1) + " (trick " + std::to_string(i / 4 + 1) + ")";
+        if (card < 1 || card > 52) return where + " is not a card";
+        if (owner[card] != seat) return where + " is not held by the seat to play";
+        if (n > 0 && CardSuit(card) != CardSuit(trick[0]))
+            for (int c = 1; c <= 52; ++c)
+                if (owner[c] == seat && CardSuit(c) == CardSuit(trick[0]))
+                    return where + " does not follow suit";
+        owner[card] = 0;
+        trick[n] = card;
+        seat = NextPlayer(seat);
+        if (n == 3) seat = leader = TrickWinnerOf(trick, leader, r.strain);
+    }
+    return "";
+}
+
+int DeclarerTricks(const DealRecord& r) {
+    if (r.play.size() != 52 || r.declarer == 0) return -1;
+    int leader = NextPlayer(r.declarer), won = 0;
+    for (size_t t = 0; t < 13; ++t) {
+        leader = TrickWinnerOf({r.play[4 * t], r.play[4 * t + 1], r.play[4 * t + 2], r.play[4 * t + 3]}, leader, r.strain);
+        if (SideOf(leader) == SideOf(r.declarer)) ++won;
+    }
+    return won;
+}
+
+int ContractScore(int level, int strain, int doubled, bool vulnerable, int tricks) {
+    int factor = doubled == 2 ? 4 : doubled == 1 ? 2 : 1;
+    int need = 6 + level;
+    if (tricks < need) {
+        int down = need - tricks, penalty = 0;
+        for (int k = 1; k <= down; ++k) {
+            if (doubled == 0)
+                penalty += vulnerable ? 100 : 50;
+            else if (vulnerable)
+                penalty += (k == 1 ? 200 : 300) * doubled;
+            else
+                penalty += (k == 1 ? 100 : k <= 3 ? 200 : 300) * doubled;
+        }
+        return -penalty;
+    }
+    int perTrick = strain >= Hearts ? 30 : 20;
+    int below = (level * perTrick + (strain == NoTrump ? 10 : 0)) * factor;
+    int score = below;
+    score += below >= 100 ? (vulnerable ? 500 : 300) : 50;
+    if (level == 6) score += vulnerable ? 750 : 500;
+    if (level == 7) score += vulnerable ? 1500 : 1000;
+    int over = tricks - need;
+    if (doubled == 0)
+        score += over * perTrick;
+    else
+        score += over * (vulnerable ? 200 : 100) * doubled + 50 * doubled;
+    return score;
+}
+
+int Imps(int points) {
+    static const int steps[] = {20, 50, 90, 130, 170, 220, 270, 320, 370, 430, 500, 600,
+                                750, 900, 1100, 1300, 1500, 1750, 2000, 2250, 2500, 3000, 3500, 4000};
+    int a = std::abs(points), imps = 0;
+    for (int s : steps)
+        if (a >= s) ++imps;
+    return points < 0 ? -imps : imps;
+}
+
+HandAnalysis AnalyseHand(const DealRecord& r, const std::atomic<bool>* cancel) {
+    HandAnalysis out;
+    out.error = CheckRecord(r);
+    if (!out.error.empty()) return out;
+    StartSolver();
+    // 1. The table: tricks for every declarer in every strain.
+    ddTableDeal tableDeal{};
+    for (int card = 1; card <= 52; ++card)
+        tableDeal.cards[SolverHand(r.owner[card])][4 - CardSuit(card)] |= 1u << SolverRank(card);
+    ddTableResults table{};
+    parResultsMaster par{};
+    {
+        std::lock_guard<std::mutex> lock(SolverLock());
+        int code = CalcDDtable(tableDeal, &table);
+        if (code != RETURN_NO_FAULT) return out.error = SolverError(code), out;
+        // 2. Par, with the side that deals bidding first.
+        code = DealerParBin(&table, &par, SolverHand(r.dealer), VulnerabilityCode(r.vulnerable));
+        if (code != RETURN_NO_FAULT) return out.error = SolverError(code), out;
+    }
+    for (int strain = 1; strain <= 5; ++strain)
+        for (int seat = 1; seat <= 4; ++seat)
+            out.table[strain][seat] = table.resTable[SolverStrain(strain)][SolverHand(seat)];
+    out.parScore = par.score;
+    static const char* seatNames[] = {"N", "E", "S", "W", "NS", "EW"};
+    for (int k = 0; k < par.number && k < 10; ++k) {
+        const contractType& c = par.contracts[k];
+        ParContract pc;
+        pc.level = c.level;
+        pc.strain = c.denom == 0 ? NoTrump : 5 - c.denom;
+        pc.seats = c.seats >= 0 && c.seats <= 5 ? seatNames[c.seats] : "?";
+        pc.side = (c.seats == 0 || c.seats == 2 || c.seats == 4) ? 1 : 2;
+        pc.overTricks = c.overTricks;
+        pc.underTricks = c.underTricks;
+        out.par.push_back(pc);
+    }
+    if (Cancelled(cancel)) return out.error = "cancelled", out;
+    out.ok = true;
+    if (r.declarer == 0) {
+        out.impsAgainstPar = Imps(-out.parScore);
+        return out;
+    }
+    // 3. The contract: best play from the start, and the result as played.
+    out.played = true;
+    int side = SideOf(r.declarer);
+    out.ddTricks = out.table[r.strain][r.declarer];
+    out.complete = r.play.size() == 52;
+    if (r.play.empty()) return out;
+    // 4. The value after every card played, from declarer's side.
+    deal start = PositionDeal(PositionAfter(r, 0));
+    playTraceBin trace{};
+    trace.number = static_cast<int>(r.play.size());
+    for (size_t i = 0; i < r.play.size(); ++i) {
+        trace.suit[i] = 4 - CardSuit(r.play[i]);
+        trace.rank[i] = SolverRank(r.play[i]);
+    }
+    solvedPlay solved{};
+    {
+        std::lock_guard<std::mutex> lock(SolverLock());
+        int code = AnalysePlayBin(start, trace, &solved, 0);
+        if (code != RETURN_NO_FAULT) {
+            out.ok = false;
+            out.error = SolverError(code);
+            return out;
+        }
+    }
+    // The solver leaves out the last trick, where every card is forced: values there stay.
+    int values = std::min(trace.number, 48) + 1;
+    if (solved.number < values) {
+        out.ok = false;
+        out.error = "the double-dummy solver analysed only part of the play";
+        return out;
+    }
+    int seat = NextPlayer(r.declarer), leader = seat;
+    std::array<int, 4> trick{};
+    for (size_t i = 0; i < r.play.size(); ++i) {
+        CardVerdict v;
+        v.trick = static_cast<int>(i / 4) + 1;
+        v.seat = seat;
+        v.card = r.play[i];
+        bool declaring = SideOf(seat) == side;
+        int at = static_cast<int>(i);
+        int before = solved.tricks[std::min(at, values - 1)], after = solved.tricks[std::min(at + 1, values - 1)];
+        v.before = declaring ? before : 13 - before;
+        v.cost = std::max(0, declaring ? before - after : after - before);
+        if (v.cost > 0) {
+            if (Cancelled(cancel)) return out.ok = false, out.error = "cancelled", out;
+            BestPlay best = SolvePosition(PositionAfter(r, i));
+            if (!best.error.empty()) return out.ok = false, out.error = best.error, out;
+            v.better = best.cards;
+        }
+        out.cards.push_back(v);
+        trick[i % 4] = v.card;
+        seat = NextPlayer(seat);
+        if (i % 4 == 3) seat = leader = TrickWinnerOf(trick, leader, r.strain);
+    }
+    if (out.complete) {
+        out.tricksMade = DeclarerTricks(r);
+        int s = ContractScore(r.level, r.strain, r.doubled, r.vulnerable[side], out.tricksMade);
+        out.score = side == 1 ? s : -s;
+        out.impsAgainstPar = Imps(out.score - out.parScore);
+    }
+    return out;
+}
+
+}  // namespace kestrel

@@ -1,0 +1,358 @@
+#include "ui/form_analysis.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrent>
+
+#include "core/cards.h"
+#include "core/pbn.h"
+#include "core/state.h"
+#include "core/text.h"
+#include "ui/form_cards_played.h"
+
+namespace kestrel::ui {
+
+namespace {
+
+constexpr int kStrains[] = {NoTrump, Spades, Hearts, Diamonds, Clubs};
+constexpr int kRows[] = {North, South, East, West};
+const char* kSeatNames[] = {"", "South", "West", "North", "East"};
+const QColor kCostColour(0xFF, 0xB0, 0xB0);
+
+QString Signed(int n) { return (n > 0 ? "+" : "") + QString::number(n); }
+
+QString CardList(const std::vector<int>& cards) {
+    QStringList out;
+    for (int c : cards) out << QString::fromStdString(CardName(c)).trimmed();
+    return out.join(", ");
+}
+
+}  // namespace
+
+FormAnalysis::FormAnalysis(QWidget* parent) : QWidget(parent) {
+    setObjectName("FormAnalysis");
+    auto* main = new QVBoxLayout(this);
+    title_ = new QLabel(this);
+    title_->setObjectName("LabelAnalysisTitle");
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
+    main->addWidget(title_);
+
+    auto* busyRow = new QHBoxLayout;
+    busy_ = new QProgressBar(this);
+    busy_->setObjectName("AnalysisBusy");
+    busy_->setRange(0, 0);  // no measure of progress: the bar runs until the answer comes
+    busy_->setMaximumWidth(160);
+    status_ = new QLabel(this);
+    status_->setObjectName("LabelAnalysisStatus");
+    busyRow->addWidget(busy_);
+    busyRow->addWidget(status_, 1);
+    main->addLayout(busyRow);
+
+    auto* top = new QHBoxLayout;
+    table_ = new QTableWidget(4, 5, this);
+    table_->setObjectName("TableDoubleDummy");
+    table_->setHorizontalHeaderLabels({"NT", "S", "H", "D", "C"});
+    table_->setVerticalHeaderLabels({"N", "S", "E", "W"});
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->horizontalHeader()->setDefaultSectionSize(40);
+    table_->verticalHeader()->setDefaultSectionSize(24);
+    table_->setFixedSize(table_->verticalHeader()->sizeHint().width() + 5 * 40 + 4,
+                         table_->horizontalHeader()->sizeHint().height() + 4 * 24 + 4);
+    top->addWidget(table_);
+    auto* texts = new QVBoxLayout;
+    par_ = new QLabel(this);
+    par_->setObjectName("LabelPar");
+    result_ = new QLabel(this);
+    result_->setObjectName("LabelResult");
+    result_->setWordWrap(true);
+    texts->addWidget(par_);
+    texts->addWidget(result_);
+    texts->addStretch(1);
+    top->addLayout(texts, 1);
+    main->addLayout(top);
+
+    auto* bottom = new QHBoxLayout;
+    // The play as the tricks-played window lays it out: a column per seat, a row per trick.
+    play_ = new QTableWidget(13, 4, this);
+    play_->setObjectName("TableAnalysisPlay");
+    play_->setHorizontalHeaderLabels({"S", "W", "N", "E"});
+    QStringList rows;
+    for (int t = 1; t <= 13; ++t) rows << QString::number(t);
+    play_->setVerticalHeaderLabels(rows);
+    play_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    play_->setSelectionMode(QAbstractItemView::SingleSelection);
+    play_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    play_->horizontalHeader()->setDefaultSectionSize(58);
+    play_->verticalHeader()->setDefaultSectionSize(22);
+    play_->setFixedWidth(play_->verticalHeader()->sizeHint().width() + 4 * 58 + 6);
+    play_->setFixedHeight(play_->horizontalHeader()->sizeHint().height() + 13 * 22 + 4);
+    connect(play_, &QTableWidget::cellClicked, this, [this](int row, int column) { ShowCard(column + 1, row + 1); });
+    bottom->addWidget(play_);
+    details_ = new QTextBrowser(this);
+    details_->setObjectName("TextAnalysisWhy");
+    bottom->addWidget(details_, 1);
+    main->addLayout(bottom, 1);
+
+    auto* compare = new QHBoxLayout;
+    computers_ = new QPushButton("Computer's play", this);
+    computers_->setObjectName("ComComputersPlay");
+    connect(computers_, &QPushButton::clicked, this, &FormAnalysis::ComComputersPlay_Click);
+    comparison_ = new QLabel(this);
+    comparison_->setObjectName("LabelComputersPlay");
+    comparison_->setTextFormat(Qt::RichText);
+    // Room for the comparison's table from the start, so that nothing moves when it comes.
+    comparison_->setMinimumHeight(comparison_->fontMetrics().height() * 11);
+    compare->addWidget(computers_, 0, Qt::AlignTop);
+    compare->addWidget(comparison_, 1);
+    main->addLayout(compare);
+    SetBusy(false, "");
+    resize(760, 560);
+}
+
+FormAnalysis::~FormAnalysis() {
+    if (cancel_) cancel_->store(true);
+    if (watcher_) watcher_->waitForFinished();
+}
+
+void FormAnalysis::SetBusy(bool busy, const QString& status) {
+    busy_->setVisible(busy);
+    status_->setText(status);
+}
+
+bool FormAnalysis::Busy() const { return pending_; }
+
+void FormAnalysis::Stale() {
+    if (!Busy()) return;
+    cancel_->store(true);
+    ++generation_;
+    pending_ = false;
+    SetBusy(false, "The analysis was stopped: a new hand is being played.");
+}
+
+void FormAnalysis::Start(const FinishedHand& hand) {
+    if (cancel_) cancel_->store(true);
+    hand_ = hand;
+    analysis_ = HandAnalysis{};
+    const DealRecord& r = hand.record;
+    title_->setText(QString("Hand # %1: %2%3%4 by %5, vulnerable %6")
+                        .arg(hand.handNumber)
+                        .arg(r.level)
+                        .arg(QString::fromStdString(StrainText(r.strain)))
+                        .arg(r.doubled == 2 ? "XX" : r.doubled == 1 ? "X" : "")
+                        .arg(r.declarer >= 1 && r.declarer <= 4 ? kSeatNames[r.declarer] : "?")
+                        .arg(QString::fromStdString(VulnerabilityName(r.vulnerable[1], r.vulnerable[2]))));
+    table_->clearContents();
+    play_->clearContents();
+    comparison_->clear();
+    par_->clear();
+    result_->clear();
+    details_->clear();
+    // The play at once, the verdicts when the solver has them.
+    int seat = NextPlayer(r.declarer), leader = seat;
+    std::array<int, 4> trick{};
+    for (size_t i = 0; i < r.play.size(); ++i) {
+        auto* item = new QTableWidgetItem(QString::fromStdString(CardName(r.play[i])));
+        item->setTextAlignment(Qt::AlignCenter);
+        play_->setItem(static_cast<int>(i / 4), seat - 1, item);
+        trick[i % 4] = r.play[i];
+        seat = NextPlayer(seat);
+        if (i % 4 == 3) {
+            seat = leader = TrickWinnerOf(trick, leader, r.strain);
+            play_->item(static_cast<int>(i / 4), leader - 1)->setBackground(FormCardsPlayed::WinnerColour());
+        }
+    }
+    int generation = ++generation_;
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    delete watcher_;
+    watcher_ = new QFutureWatcher<HandAnalysis>(this);
+    connect(watcher_, &QFutureWatcher<HandAnalysis>::finished, this, [this, generation, w = watcher_] {
+        if (generation != generation_ || w != watcher_) return;  // a newer request took its place
+        Show(w->result());
+    });
+    pending_ = true;
+    SetBusy(true, "Analysing the hand double dummy ...");
+    DealRecord record = r;
+    auto cancel = cancel_;
+    watcher_->setFuture(QtConcurrent::run([record, cancel] { return AnalyseHand(record, cancel.get()); }));
+}
+
+void FormAnalysis::Show(const HandAnalysis& a) {
+    analysis_ = a;
+    pending_ = false;
+    if (!a.ok) {
+        SetBusy(false, "The hand could not be analysed: " + QString::fromStdString(a.error));
+        emit Finished();
+        return;
+    }
+    SetBusy(false, "");
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 5; ++col) {
+            auto* item = new QTableWidgetItem(QString::number(a.table[kStrains[col]][kRows[row]]));
+            item->setTextAlignment(Qt::AlignCenter);
+            table_->setItem(row, col, item);
+        }
+    QStringList par;
+    for (const ParContract& p : a.par) par << QString::fromStdString(p.Text());
+    par_->setText("Par " + Signed(a.parScore) + ": " + (par.isEmpty() ? QString("passed out") : par.join(", ")));
+    QString result = QString("Double dummy the contract makes %1 tricks").arg(a.ddTricks);
+    if (a.complete) {
+        int diff = a.tricksMade - a.ddTricks;
+        result += QString("; it made %1, %2. North-South score %3 against par %4: %5 IMPs.")
+                      .arg(a.tricksMade)
+                      .arg(diff == 0  ? QString("as double dummy")
+                           : diff > 0 ? QString("%1 more than double dummy").arg(diff)
+                                      : QString("%1 fewer than double dummy").arg(-diff))
+                      .arg(Signed(a.score))
+                      .arg(Signed(a.parScore))
+                      .arg(Signed(a.impsAgainstPar));
+    } else {
+        result += ".";
+    }
+    result_->setText(result);
+    QString text;
+    for (const CardVerdict& v : a.cards) {
+        auto* item = play_->item(v.trick - 1, v.seat - 1);
+        if (!item || v.cost == 0) continue;
+        item->setText(QString::fromStdString(CardName(v.card)) + QString(" -%1").arg(v.cost));
+        item->setBackground(kCostColour);
+        item->setToolTip(CardVerdictText(v));
+        text += CardVerdictText(v) + "\n" + WhyOf(v) + "\n\n";
+    }
+    if (text.isEmpty()) text = "No card cost a trick.\n";
+    details_->setPlainText(text);
+    emit Finished();
+}
+
+QString FormAnalysis::CardVerdictText(const CardVerdict& v) const {
+    QString t = QString("Trick %1, %2 played %3: ")
+                    .arg(v.trick)
+                    .arg(kSeatNames[v.seat])
+                    .arg(QString::fromStdString(CardName(v.card)).trimmed());
+    if (v.cost == 0) return t + "it kept the value.";
+    return t + QString("it cost %1 %2. Better: %3.").arg(v.cost).arg(v.cost == 1 ? "trick" : "tricks").arg(CardList(v.better));
+}
+
+QString FormAnalysis::WhyOf(const CardVerdict& v) const {
+    auto proposed = hand_.proposal.find(v.card);
+    if (proposed == hand_.proposal.end()) return "Why: (no reasons were recorded for this card)";
+    auto why = hand_.why.find(proposed->second);
+    QString reasons = why == hand_.why.end() ? QString() : QString::fromStdString(why->second).trimmed();
+    if (proposed->second != v.card)
+        return QString("Your own card; the computer proposed %1. Why: %2")
+            .arg(QString::fromStdString(CardName(proposed->second)).trimmed(), reasons);
+    return "Why: " + reasons;
+}
+
+void FormAnalysis::ShowCard(int seat, int trick) {
+    for (const CardVerdict& v : analysis_.cards)
+        if (v.seat == seat && v.trick == trick) {
+            details_->setPlainText(CardVerdictText(v) + "\n" + WhyOf(v));
+            return;
+        }
+}
+
+namespace {
+
+QString ContractOf(int level, int strain, int doubled, int declarer) {
+    if (declarer == 0) return "passed out";
+    return QString("%1%2%3 by %4")
+        .arg(level)
+        .arg(QString::fromStdString(StrainText(strain)))
+        .arg(doubled == 2 ? "XX" : doubled == 1 ? "X" : "")
+        .arg(kSeatNames[declarer]);
+}
+
+}  // namespace
+
+void FormAnalysis::ComComputersPlay_Click() {
+    // Between hands, or while the result of the hand is shown: the state is saved and put back
+    // around the headless hand, which must not begin inside a running auction or play.
+    bool atResult = G.WaitingForContinue && G.TricksPlayed == 13;
+    if (G.HandRunning && !atResult) {
+        comparison_->setText("The computer plays the deal again between hands: finish the hand in progress first.");
+        return;
+    }
+    const DealRecord& r = hand_.record;
+    ComputerPlay c = PlayWithComputerEverywhere(r, hand_.position);
+    if (!c.ok) {
+        comparison_->setText("The computer could not play the deal: " + QString::fromStdString(c.error).toHtmlEscaped());
+        return;
+    }
+    // The player's result in the same measure: duplicate points for North-South.
+    int side = SideOf(r.declarer);
+
+    int tricks = DeclarerTricks(r);
+    int yours = 0;
+    if (tricks >= 0) {
+        int s = ContractScore(r.level, r.strain, r.doubled, r.vulnerable[side], tricks);
+        yours = side == 1 ? s : -s;
+    }
+    auto row = [](const QString& name, const QString& a, const QString& b) {
+        return "<tr><td><b>" + name + "</b></td><td>" + a + "</td><td>" + b + "</td></tr>";
+    };
+    // An auction a round to a line.
+    auto auction = [](const std::vector<std::pair<int, int>>& calls) {
+        QStringList lines;
+        for (size_t i = 0; i < calls.size(); i += 4) {
+            std::vector<std::pair<int, int>> round(calls.begin() + static_cast<long>(i),
+                                                   calls.begin() + static_cast<long>(std::min(i + 4, calls.size())));
+            lines << QString::fromStdString(AuctionText(round)).toHtmlEscaped();
+        }
+        return lines.join("<br>");
+    };
+    QString html = "<table cellspacing=4><tr><td></td><td><b>Your table</b></td><td><b>Computer's play</b></td></tr>";
+    html += row("Auction", auction(hand_.auction), auction(c.auction));
+    html += row("Contract", ContractOf(r.level, r.strain, r.doubled, r.declarer),
+                ContractOf(c.level, c.strain, c.doubled, c.declarer));
+    html += row("Tricks", tricks >= 0 ? QString::number(tricks) : QString("-"),
+                c.declarer ? QString::number(c.tricks) : QString("-"));
+    html += row("North-South score", Signed(yours), Signed(c.score));
+    html += "</table>";
+    int diff = c.score - yours;
+    html += diff == 0 ? QString("The computer's play scores the same as yours.")
+                      : QString("The computer's play scores %1 points %2 than yours for North-South.")
+                            .arg(std::abs(diff))
+                            .arg(diff > 0 ? "more" : "fewer");
+    comparison_->setText(html);
+    // The window grows when the comparison needs more room than it has.
+    window()->resize(window()->size().expandedTo(window()->sizeHint()));
+}
+
+QString FormAnalysis::ComparisonText() const { return comparison_->text(); }
+
+QString FormAnalysis::CellText(int seat, int trick) const {
+    auto* item = play_->item(trick - 1, seat - 1);
+    return item ? item->text() : QString();
+}
+
+bool FormAnalysis::CellMarked(int seat, int trick) const {
+    auto* item = play_->item(trick - 1, seat - 1);
+    return item && item->background().color() == kCostColour;
+}
+
+QString FormAnalysis::DetailsText() const { return details_->toPlainText(); }
+QString FormAnalysis::ParText() const { return par_->text(); }
+QString FormAnalysis::StatusText() const { return status_->text(); }
+QString FormAnalysis::ResultText() const { return result_->text(); }
+
+int FormAnalysis::TableValue(int seat, int strain) const {
+    int row = 0, col = 0;
+    for (int i = 0; i < 4; ++i)
+        if (kRows[i] == seat) row = i;
+    for (int i = 0; i < 5; ++i)
+        if (kStrains[i] == strain) col = i;
+    auto* item = table_->item(row, col);
+    return item ? item->text().toInt() : -1;
+}
+
+}  // namespace kestrel::ui

@@ -1,0 +1,93 @@
+// The Analysis window: the double-dummy view of the hand just finished. The table of tricks for
+// every declarer and strain, par, the result against double dummy, and the play trick by trick
+// (laid out as in the tricks-played window) with every card that gave a trick away marked, its
+// cost, the cards that would have kept the value and the card's own Why text. The solver runs
+// in a worker thread; the game never waits for it.
+#pragma once
+
+#include <QFutureWatcher>
+#include <QWidget>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "analysis/computer_play.h"
+#include "analysis/double_dummy.h"
+
+class QLabel;
+class QProgressBar;
+class QTableWidget;
+class QTextBrowser;
+class QPushButton;
+
+namespace kestrel::ui {
+
+// The hand to analyse with the reasons the computer gave for each card (its proposal for the
+// user's seats).
+struct FinishedHand {
+    int handNumber = 0;
+    DealRecord record;
+    std::map<int, std::string> why;  // by card: the Why text of the decision that proposed it
+    std::map<int, int> proposal;     // by card played: the card the computer proposed there
+    ScorePosition position;          // the score when the hand was dealt
+    std::vector<std::pair<int, int>> auction;  // the auction at the table, from the dealer
+};
+
+class FormAnalysis : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormAnalysis(QWidget* parent = nullptr);
+    ~FormAnalysis() override;
+
+    // Analyses the hand in the background; an analysis still running is cancelled and its
+    // result, should it come, ignored.
+    void Start(const FinishedHand& hand);
+    // A new hand began: a running analysis is cancelled, the window says so.
+    void Stale();
+    bool Busy() const;
+
+    // For tests and the player's eye: what the window shows.
+    QString CellText(int seat, int trick) const;  // trick counted from 1
+    bool CellMarked(int seat, int trick) const;
+    QString DetailsText() const;
+    QString ParText() const;
+    QString StatusText() const;
+    QString ResultText() const;
+    int TableValue(int seat, int strain) const;
+    // Shows one card's verdict and Why at the top of the details (a click on its cell).
+    void ShowCard(int seat, int trick);
+    // The "Computer's play" button: the deal again with the computer in every seat, shown
+    // beside the player's auction, contract and result. Refused while a hand is being played.
+    void ComComputersPlay_Click();
+    QString ComparisonText() const;
+    QPushButton* ComputersPlayButton() const { return computers_; }
+
+signals:
+    void Finished();
+
+private:
+    void Show(const HandAnalysis& a);
+    QString CardVerdictText(const CardVerdict& v) const;
+    QString WhyOf(const CardVerdict& v) const;
+    void SetBusy(bool busy, const QString& status);
+
+    FinishedHand hand_;
+    HandAnalysis analysis_;
+    int generation_ = 0;
+    bool pending_ = false;  // an answer is awaited (the worker may be done, its signal not yet in)
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    QFutureWatcher<HandAnalysis>* watcher_ = nullptr;
+    QLabel* title_;
+    QProgressBar* busy_;
+    QLabel* status_;
+    QTableWidget* table_;
+    QLabel* par_;
+    QLabel* result_;
+    QTableWidget* play_;
+    QTextBrowser* details_;
+    QPushButton* computers_;
+    QLabel* comparison_;
+};
+
+}  // namespace kestrel::ui

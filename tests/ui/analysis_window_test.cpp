@@ -1,0 +1,218 @@
+// The double-dummy analysis and the claim in the game window, driven as a player does: a claim
+// refused while a finesse is still to take, a claim granted after a defender's slip, and the
+// Analysis window opened from the result with the slip marked, its cost and its Why.
+#include <QAction>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QtTest>
+#include <array>
+
+#include "analysis/claim.h"
+#include "core/cards.h"
+#include "core/pbn.h"
+#include "core/state.h"
+#include "core/text.h"
+#include "ui/form_analysis.h"
+#include "ui/form_continue.h"
+#include "ui/form_the_hands.h"
+#include "ui/main_window.h"
+#include "ui/qt_host.h"
+#include "table_helpers.h"
+
+using namespace kestrel;
+using namespace kestrel::ui;
+
+namespace {
+
+// South AQ of spades, West Kx behind it: North-South bid 4H doubled by South. West's six of
+// spades in trick 4 gives the finesse away (double dummy 12 tricks before it, 13 after).
+const char* const kFinesseOffside =
+    "N:5432.5432.5432.A JT987.T98.T98.65 AQ.AKQJ.AKQJ.KQJ K6.76.76.T987432";
+
+}  // namespace
+
+class AnalysisWindowTest : public QObject {
+    Q_OBJECT
+
+    MDIKSTR* w = nullptr;
+    QStringList messages;
+
+    void Open() {
+        w = OpenTestWindow(QSize(1600, 1000));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->Host().askHook = [this](const std::string& text, Buttons) {
+            messages << QString::fromStdString(text);
+            return Answer::Ok;
+        };
+    }
+
+
+    void Press(int key, Qt::KeyboardModifiers mods = {}) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : w, Qt::Key(key), mods);
+    }
+
+  private slots:
+    void init() {
+        ResetAllState();
+        G.PauseAfterBid = G.PauseAfterAllBids = G.PauseAfterCard = G.PauseAfterTrick = 0;
+        messages.clear();
+    }
+
+    void cleanup() {
+        delete w;
+        w = nullptr;
+    }
+
+    void claimRefusedThenGrantedAndTheAnalysisOfTheHand() {
+        Open();
+        PickTestDeal(kFinesseOffside, South);
+        // Enter accepts the computer's proposals, for the calls and the cards.
+        w->findChild<QAction*>("MenuShowCompBid")->trigger();
+        w->findChild<QAction*>("MenuShowComputerPlay")->trigger();
+        int refusedAt = -1, grantedAt = -1;
+        bool analysisOpened = false;
+        QString comparison;
+        std::array<int, 4> pad{};
+        w->Host().idleHook = [&] {
+            if (QTest::currentTestFailed()) {
+                G.CloseRequested = -1;
+                return;
+            }
+            if (G.WaitingForContinue && !G.AwaitingUser) {
+                // The result of the hand: its Analysis button opens the window.
+                if (w->Continue().AnalysisButton()->isVisible() && !analysisOpened) {
+                    analysisOpened = true;
+                    QTest::mouseClick(w->Continue().AnalysisButton(), Qt::LeftButton);
+                    // The computer's play of the same deal beside the player's, while the
+                    // result is still shown and before the analysis has answered: 4H doubled
+                    // by South, 13 tricks both times (the claim took the rest).
+                    pad = {G.GameScore[1][1], G.GameScore[1][2], G.AboveTheLine[1], G.AboveTheLine[2]};
+                    QTest::mouseClick(w->Analysis().ComputersPlayButton(), Qt::LeftButton);
+                    comparison = w->Analysis().ComparisonText();
+                    QCOMPARE(G.TricksPlayed, 13);  // the hand's own state is back
+                    QCOMPARE(G.HumanSeat, 1);
+                    QCOMPARE(G.WaitingForContinue, -1);
+                }
+                return w->Continue().ComWaitForYou_Click();
+            }
+            if (!G.AwaitingUser) return;
+            if (!G.PlayInProgress) return Press(Qt::Key_Return);  // the proposed call
+            if (w->Host().claiming) return;
+            if (refusedAt < 0) {
+                // Trick 1: the king of spades still lies over the ace-queen.
+                int played = G.TricksPlayed, seat = G.CurrentSeat;
+                Press(Qt::Key_L, Qt::ControlModifier);
+                QVERIFY2(messages.size() == 1, qPrintable(messages.join(" | ")));
+                QVERIFY2(messages[0].startsWith("The claim cannot be granted: with the best defence the opponents "
+                                                "can still take 1 trick of the 13 left."),
+                         qPrintable(messages[0]));
+                QVERIFY(!w->Host().claiming);
+                QCOMPARE(G.AwaitingUser, -1);  // play goes on, the same seat to play
+                QCOMPARE(G.TricksPlayed, played);
+                QCOMPARE(G.CurrentSeat, seat);
+                refusedAt = played;
+                return Press(Qt::Key_Return);
+            }
+            if (grantedAt < 0 && JudgeClaimFromState().granted) {
+                grantedAt = G.TricksPlayed;
+                w->findChild<QAction*>("MenuClaim")->trigger();
+                QCOMPARE(messages.size(), 1);  // no message when granted
+                QVERIFY(w->Host().claiming);
+                return;
+            }
+            Press(Qt::Key_Return);
+        };
+        QTest::keySequence(w, QKeySequence::New);
+        QCoreApplication::processEvents();
+        w->Host().idleHook = nullptr;
+        QCOMPARE(refusedAt, 0);
+        QVERIFY2(grantedAt >= 3, "granted only after West's slip in trick 4");
+        QCOMPARE(G.TricksPlayed, 13);
+        QCOMPARE(G.TricksWon[1], 13);  // the claim's line took every trick
+        QVERIFY(!w->Host().claiming);
+        QVERIFY(analysisOpened);
+
+        // The Analysis window: the solver runs in the background, then shows its verdicts.
+        FormAnalysis& a = w->Analysis();
+        QVERIFY(!w->AnalysisWindow()->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!a.Busy(), 30000);
+        QVERIFY2(a.TableValue(South, NoTrump) == 12, qPrintable(a.StatusText() + "|" + a.ResultText()));
+        QCOMPARE(a.TableValue(East, NoTrump), 1);
+        QVERIFY2(a.ParText().startsWith("Par +"), qPrintable(a.ParText()));
+        QVERIFY2(a.ResultText().startsWith("Double dummy the contract makes 12 tricks; it made 13, 1 more than double dummy. "
+                                            "North-South score +890 against par"),
+                 qPrintable(a.ResultText()));
+        QCOMPARE(a.CellText(West, 4), QString(" 6S -1"));
+        QVERIFY(a.CellMarked(West, 4));
+        QVERIFY(!a.CellMarked(South, 4));
+        QString details = a.DetailsText();
+        QVERIFY2(details.startsWith("Trick 4, West played 6S: it cost 1 trick. Better: 6D,"), qPrintable(details));
+        // The card's own reasons, as the Why window gave them when West played it.
+        QVERIFY2(details.contains("\nWhy: ") && details.section("\nWhy: ", 1).trimmed().size() > 10,
+                 qPrintable(details));
+        // A click on a card that kept the value shows its verdict.
+        a.ShowCard(South, 13);
+        QVERIFY2(a.DetailsText().contains("it kept the value."), qPrintable(a.DetailsText()));
+
+        QVERIFY2(comparison.contains("<td>4HX by South</td><td>4HX by South</td>"), qPrintable(comparison));
+        QVERIFY2(comparison.contains("<td>+890</td><td>+890</td>"), qPrintable(comparison));
+        QVERIFY2(comparison.contains("The computer's play scores the same as yours."), qPrintable(comparison));
+        // The score pad holds the player's hand alone (game for North-South), as it was scored.
+        QCOMPARE(G.GameScore[1][1], 240);
+        QVERIFY((pad == std::array<int, 4>{G.GameScore[1][1], G.GameScore[1][2], G.AboveTheLine[1], G.AboveTheLine[2]}));
+        // Between hands the button plays the deal again just the same.
+        QTest::mouseClick(a.ComputersPlayButton(), Qt::LeftButton);
+        QCOMPARE(a.ComparisonText(), comparison);
+    }
+
+    // A newer request wins: the answer to an older one is ignored, and a new hand stops the
+    // analysis without showing anything stale.
+    void aStaleAnalysisIsIgnored() {
+        auto hand = [](const char* deal, const char* play) {
+            FinishedHand h;
+            h.handNumber = 1;
+            h.record.declarer = South;
+            h.record.dealer = South;
+            h.record.level = 7;
+            h.record.strain = NoTrump;
+            [&] { QVERIFY(ParseDeal(deal, h.record.owner).ok); }();
+            [&] { QVERIFY(ParseCards(play, h.record.play).ok); }();
+            return h;
+        };
+        FormAnalysis a;
+        a.Start(hand(kFinesseOffside, "H7 H2 H8 HA"));
+        a.Start(hand("N:2.5432.5432.5432 6543.876.876.876 AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9", "ST S2 S6 SA"));
+        QVERIFY(a.Busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!a.Busy(), 30000);
+        QCOMPARE(a.TableValue(South, Clubs), 13);  // the second deal's table, not the first's
+        QCOMPARE(a.CellText(West, 1), QString(" 10S"));
+
+        a.Start(hand(kFinesseOffside, "H7 H2 H8 HA"));
+        a.Stale();
+        QVERIFY(!a.Busy());
+        QCOMPARE(a.StatusText(), QString("The analysis was stopped: a new hand is being played."));
+        QTest::qWait(300);
+        QCOMPARE(a.TableValue(South, NoTrump), -1);  // nothing shown from the stopped analysis
+    }
+
+    void viewMenuBeforeAnyHandTellsThereIsNone() {
+        Open();
+        w->findChild<QAction*>("MenuAnalysis")->trigger();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].startsWith("No hand has been played to the end yet."));
+        QVERIFY(w->AnalysisWindow()->isHidden());
+    }
+
+    void claimOutsideTheDeclaringSidesTurnIsRefused() {
+        Open();
+        w->findChild<QAction*>("MenuClaim")->trigger();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].startsWith("You can claim the rest of the tricks when North-South declare"));
+    }
+};
+
+QTEST_MAIN(AnalysisWindowTest)
+#include "analysis_window_test.moc"
