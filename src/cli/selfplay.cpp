@@ -368,14 +368,14 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
                 if (G.Declarer != 0) byPlan[PlanName(G.Plan.ChosenPlan)]++;
             }
             if (o->analyse && G.Contract != 0 && G.Declarer != 0) {
-                auto from = std::chrono::steady_clock::now();
+                const auto began = std::chrono::steady_clock::now();
                 DealRecord record = RecordFromState(host.score.vulnerable[1], host.score.vulnerable[2]);
                 HandAnalysis analysis = AnalyseHand(record);
                 if (analysis.ok)
                     summary.Add(record, analysis);
                 else
                     analysisErrors.push_back(name + ": " + analysis.error);
-                analysisSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+                analysisSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
             }
             if (pbn.is_open()) {
                 errno = 0;

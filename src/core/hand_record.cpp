@@ -1,7 +1,5 @@
 #include "core/hand_record.h"
 
-#include <chrono>
-#include <ctime>
 
 #include "bidding/auction.h"
 #include "core/cards.h"
@@ -9,20 +7,12 @@
 #include "core/pbn.h"
 #include "core/pick_cards.h"
 #include "core/state.h"
+#include "core/text.h"
 #include "scoring/rubber.h"
 
 namespace kestrel {
 
 namespace {
-
-std::string LocalTimeNow() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M", &tm);
-    return buf;
-}
 
 // Calls the auction made, in the order they were made: (seat, round, call).
 template <typename Visit>
@@ -87,7 +77,7 @@ int DoublesOfAuction(int* doubler, int* redoubler) {
 HandRecord RecordOfScoredHand(const int pointsBefore[3], int rubbersBefore[3], int vulnerable) {
     HandRecord r;
     r.source = HandSource::Player;
-    r.playedAt = LocalTimeNow();
+    r.playedAt = LocalTimeText("%Y-%m-%d %H:%M");
     r.dealer = G.Dealer;
     r.bestWorst = G.DealBestWorst;
     r.majorsNS = G.FourCardMajors[1] ? 4 : 5;

@@ -1,8 +1,6 @@
 #include "core/pbn.h"
 
 #include <cctype>
-#include <chrono>
-#include <ctime>
 #include <sstream>
 
 #include "core/cards.h"
@@ -154,14 +152,7 @@ std::string VulnerabilityName(bool ns, bool ew) {
     return ns && ew ? "All" : ns ? "NS" : ew ? "EW" : "None";
 }
 
-std::string PbnDate() {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[16];
-    std::strftime(buf, sizeof buf, "%Y.%m.%d", &tm);
-    return buf;
-}
+std::string PbnDate() { return LocalTimeText("%Y.%m.%d"); }
 
 std::string PbnRecord(const std::string& date, const std::string& vulnerable,
                       const std::string& board) {

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <system_error>
 
 #include "core/saved_game.h"
 #include "core/state.h"
+#include "core/text.h"
 #include "scoring/rubber.h"
 
 namespace kestrel {
@@ -292,24 +292,12 @@ SettingsParse ParseSettings(const std::string& text) {
     return r;
 }
 
-namespace {
-
-std::string TimeStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
-}  // namespace
 
 std::string SetFileAside(const std::string& path) {
     std::error_code ec;
-    std::string aside = path + "." + TimeStamp() + ".bad";
+    std::string aside = path + "." + LocalTimeText("%Y%m%d-%H%M%S") + ".bad";
     for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
-        aside = path + "." + TimeStamp() + "-" + std::to_string(n) + ".bad";
+        aside = path + "." + LocalTimeText("%Y%m%d-%H%M%S") + "-" + std::to_string(n) + ".bad";
     std::filesystem::rename(path, aside, ec);
     return ec ? "" : aside;
 }

@@ -1,6 +1,7 @@
 #include "core/text.h"
 
 #include <cctype>
+#include <ctime>
 
 #include "core/cards.h"
 
@@ -177,6 +178,15 @@ int SeatFromLetter(char c) {
 const char* SeatName(int seat) {
     static const char* names[] = {"", "South", "West", "North", "East"};
     return seat >= 1 && seat <= 4 ? names[seat] : "";
+}
+
+std::string LocalTimeText(const char* format) {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[64];
+    std::strftime(buf, sizeof buf, format, &tm);
+    return buf;
 }
 
 }  // namespace kestrel

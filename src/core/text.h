@@ -42,6 +42,9 @@ std::optional<long long> ParseDecimal(const std::string& text);
 // \t, \\, \xff); valid UTF-8 stays as it is.
 std::string EscapeForMessage(const std::string& text);
 
+// The local time now, written by strftime's format (at most 63 characters).
+std::string LocalTimeText(const char* format);
+
 // "S", "W", "N", "E".
 char SeatLetter(int seat);
 // "South", "West", "North", "East"; "" for no seat.

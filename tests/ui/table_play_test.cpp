@@ -328,7 +328,7 @@ class TablePlayTest : public QObject {
 
     void oneLevelQuestion_data() {
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("reply");
         AddSizes([](const char* name, QSize size) {
             for (const char* a : {"Enter", "Yes", "Cancel"})
                 QTest::newRow(qPrintable(QString("%1, %2").arg(name, a))) << size << QString(a);
@@ -337,7 +337,7 @@ class TablePlayTest : public QObject {
 
     void oneLevelQuestion() {
         QFETCH(QSize, size);
-        QFETCH(QString, answer);
+        QFETCH(QString, reply);
         Open(size);
         Pick(kOneLevel, West);
         // The real message box: its text, its default button, and the answer given on it.
@@ -353,10 +353,10 @@ class TablePlayTest : public QObject {
             text = box->text();
             contract = QString::fromStdString(CallCode(G.Contract));
             defaultIsNo = box->defaultButton() == box->button(QMessageBox::No);
-            if (answer == "Enter")
+            if (reply == "Enter")
                 QTest::keyClick(box, Qt::Key_Return);
             else
-                QTest::mouseClick(box->button(answer == "Yes" ? QMessageBox::Yes : QMessageBox::Cancel),
+                QTest::mouseClick(box->button(reply == "Yes" ? QMessageBox::Yes : QMessageBox::Cancel),
                                   Qt::LeftButton);
         });
         poll.start(20);
@@ -383,9 +383,9 @@ class TablePlayTest : public QObject {
                      " by West.\nYes, Score it. \nNo, just play it.\nCancel, lets play a new one.");
         QVERIFY(defaultIsNo);
         // Enter answers No: the hand is played. Yes scores it unplayed; Cancel deals anew.
-        QCOMPARE(played, answer == "Enter");
-        QCOMPARE(scoredUnplayed, answer == "Yes");
-        QCOMPARE(newDeal, answer == "Cancel");
+        QCOMPARE(played, reply == "Enter");
+        QCOMPARE(scoredUnplayed, reply == "Yes");
+        QCOMPARE(newDeal, reply == "Cancel");
     }
 
     // The user plays dummy's (or, as dummy, declarer's) cards from the keyboard: the highlight
