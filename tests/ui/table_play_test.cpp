@@ -389,7 +389,8 @@ class TablePlayTest : public QObject {
     }
 
     // The user plays dummy's (or, as dummy, declarer's) cards from the keyboard: the highlight
-    // starts on the proposal, the arrows move it to another card, Enter plays that card.
+    // starts on the proposal, the arrows move it to another card, Enter plays that card; Enter
+    // plays the proposal at every other turn to the end of the hand.
     void keyboardPlayFromNorth() {
         Open(QSize());
         Pick(kLongAuction, South);
@@ -403,7 +404,12 @@ class TablePlayTest : public QObject {
             int legal = 0;
             for (int i = 1; i <= 13; ++i)
                 if (UserMayPlay(G.CurrentSeat, G.Hand[G.CurrentSeat][i])) ++legal;
-            if (G.CurrentSeat != North || legal < 2) return Press(Qt::Key_Return);
+            if (G.CurrentSeat != North || legal < 2 || checked == 2) {
+                // Enter plays the proposal at every other turn, to the last card.
+                Press(Qt::Key_Return);
+                QCOMPARE(G.AwaitingUser, 0);
+                return;
+            }
             QVERIFY(G.Declarer == North || G.Declarer == South);
             const int proposal = G.HumanCard;
             QCOMPARE(Table().KeyCard(), proposal);
@@ -414,9 +420,10 @@ class TablePlayTest : public QObject {
             Press(Qt::Key_Return);
             QCOMPARE(G.AwaitingUser, 0);
             QCOMPARE(G.HumanCard, chosen);
-            if (++checked == 2) Stop();
+            ++checked;
         });
         QCOMPARE(checked, 2);
+        QCOMPARE(G.TricksWon[1] + G.TricksWon[2], 13);
     }
 
     void bidsMadeShowsOnlyCallsMade_data() {
