@@ -93,28 +93,11 @@ class HandLibraryWindowTest : public QObject {
         };
     }
 
-    // Plays the hand on the table through the window: the proposed calls, Enter for each card,
-    // Continue whenever it is asked for.
+    // Deals from the deck and plays the hand through the window: the proposed calls, Enter for
+    // each card, Continue whenever it is asked for.
     void PlayHand() {
-        w->Host().idleHook = [this] {
-            if (QTest::currentTestFailed()) {
-                G.CloseRequested = -1;
-                return;
-            }
-            if (G.WaitingForContinue) {
-                QTest::mouseClick(w->Continue().findChild<QPushButton*>("ComWaitForYou"),
-                                  Qt::LeftButton);
-                return;
-            }
-            if (!G.AwaitingUser) return;
-            if (G.Dealing && !G.PlayInProgress)
-                ClickProposedCall(*w);
-            else
-                QTest::keyClick(&w->Hands(), Qt::Key_Return);
-        };
-        G.Options.ShowCompPlay = -1;
-        w->MenuDeal_Click();
-        w->Host().idleHook = nullptr;
+        QTest::mouseClick(&w->Hands(), Qt::LeftButton, {}, w->Hands().ImagePixels(0).center());
+        PlayOutHand(*w);
     }
 
   private slots:
