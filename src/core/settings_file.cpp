@@ -220,7 +220,8 @@ SettingsParse ParseSettings(const std::string& text) {
     while (lines.size() > kLines && lines.back().find_first_not_of(" \t") == std::string::npos)
         lines.pop_back();
     if (lines.size() != kLines) {
-        r.problem = "the file has " + std::to_string(lines.size()) + " lines instead of 18";
+        r.problem = "the file has " + std::to_string(lines.size()) +
+                    (lines.size() == 1 ? " line" : " lines") + " instead of 18";
         return r;
     }
     // 2. Every item of the right kind; nothing is applied until all are read.

@@ -237,6 +237,8 @@ private:
     bool showOffAfterHand_ = false;
     bool startUpOffered_ = false;
     bool startUpPending_ = false;
+    // Told once the window is placed: a damaged settings file, a settings file not written.
+    std::string startUpDamage_, startUpWriteError_;
     FormAnalysis* analysis_ = nullptr;
     // The reasons of the hand being played, by card, and the card proposed at each seat's turn.
     std::map<int, std::string> handWhy_;

@@ -36,13 +36,12 @@ void MDIKSTR::StartUp() {
     // 1. The settings file: created with the defaults, or read; a damaged one is kept aside.
     settingsPath_ = SettingsFilePath().toStdString();
     SettingsRead r = ReadSettings(settingsPath_);
-    std::string told = DamagedSettingsMessage(r, settingsPath_);
-    if (!told.empty()) Tell(told);
-    if (!r.write.ok) ReportWriteFailure(r.write.error);
+    startUpDamage_ = DamagedSettingsMessage(r, settingsPath_);
+    startUpWriteError_ = r.write.ok ? "" : r.write.error;
     // 2. The menus, the windows kept up, the table with the deck.
     Load();
-    // 3. The questions wait until the window stands where the window manager put it, so that
-    //    they open over it: asked from the event loop after its first expose.
+    // 3. The messages and questions wait until the window stands where the window manager put
+    //    it, so that they open over it: asked from the event loop after its first expose.
     QWindow* window = windowHandle();
     if (window && window->isExposed())
         QTimer::singleShot(0, this, &MDIKSTR::OfferAtStartUp);
@@ -54,6 +53,9 @@ void MDIKSTR::OfferAtStartUp() {
     if (startUpOffered_) return;
     startUpOffered_ = true;
     startUpPending_ = false;
+    // What went wrong with the settings file.
+    if (!startUpDamage_.empty()) Tell(startUpDamage_);
+    if (!startUpWriteError_.empty()) ReportWriteFailure(startUpWriteError_);
     // The walk-through.
     if (G.AskTutorial == 6 &&
         host_->Ask(kTutorialOffer, Buttons::YesNo, Icon::Question, "") == Answer::Yes) {
