@@ -402,9 +402,15 @@ private slots:
             QTest::mouseClick(Child<QCheckBox>(d, "Checksuit_11"), Qt::LeftButton);
             QVERIFY(!Child<QCheckBox>(d, "Checksuit_12")->isChecked());
             QCOMPARE(G.HandArrangement, 2159);  // applied when the dialog closes
+            // West's pips go to the right: the seat's lower button.
+            QVERIFY(Child<QRadioButton>(d, "PipWest_1")->isChecked());
+            QTest::mouseClick(Child<QRadioButton>(d, "PipWest_0"), Qt::LeftButton);
+            QCOMPARE(G.PipOrderWest, -1);
         });
         QCOMPARE(G.HandArrangement, 1459 + 20);
-        QCOMPARE(Lines()[2].left(5), QString("1479,"));
+        QCOMPARE(G.PipOrderWest, 0);
+        QCOMPARE(G.PipOrderSouth + G.PipOrderNorth + G.PipOrderEast, -3);
+        QCOMPARE(Lines()[2], QString("1479,-1,-1,0,-1"));  // South, North, West, East
         int after[14];
         std::copy(std::begin(G.Hand[South]), std::end(G.Hand[South]), after);
         // The same order as a fresh arrangement by the new code.
