@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstdio>
 
+#include "analysis/claim.h"
 #include "core/cards.h"
 #include "core/flow.h"
 #include "core/random.h"
 #include "core/state.h"
+#include "core/text.h"
 
 namespace kestrel {
 
@@ -66,11 +68,6 @@ bool DealOnce(const ExpertView& v, const Hidden& h, DealRandom& rng, Layout& out
         }
     }
     return true;
-}
-
-const char* SuitWord(int suit) {
-    static const char* names[] = {"", "clubs", "diamonds", "hearts", "spades"};
-    return names[suit];
 }
 
 std::string Percent(int n, int of) {
@@ -211,16 +208,9 @@ ExpertChoice ChooseExpertCard(const ExpertView& v, int rulesCard, const ExpertCo
 
 ExpertView ExpertViewFromState(int seat) {
     ExpertView v;
-    for (int card = 1; card <= 52; ++card) {
-        v.position.owner[card] = G.CardPlayed[card] ? 0 : G.CardOwner[card];
-        v.dealt[card] = G.CardOwner[card];
-    }
-    v.position.trump = G.TrumpSuit;
-    v.position.leader = G.Leader;
+    v.position = PositionFromState();
+    std::copy(G.CardOwner, G.CardOwner + 53, v.dealt);
     int trick = G.TricksPlayed + 1;
-    if (trick <= 13)
-        for (int s = G.Leader, n = 0; n < 3 && G.PlayedCard[s][trick] != 0; ++n, s = NextPlayer(s))
-            v.position.trick.push_back(G.PlayedCard[s][trick]);
     // Declarer chooses dummy's cards too; the dummy is on the table once the lead is made.
     int viewer = seat == G.Dummy ? G.Declarer : seat;
     v.visible[viewer] = true;
@@ -268,6 +258,8 @@ int ParseExpertSides(const std::string& text) {
     if (text == "NS") return 1;
     if (text == "EW") return 2;
     if (text == "all") return 3;
+    if (text == "declarer") return 4;
+    if (text == "defence") return 8;
     if (text == "none") return 0;
     return -1;
 }
@@ -279,8 +271,10 @@ void SetExpertSides(int sides, const ExpertConfig& config) {
         return;
     }
     SetCardAdviser([config](int player, int& card) {
-        if (!(ExpertSides() & SideOf(player))) return;
         if (G.Declarer == 0 || G.Dummy == 0) return;
+        bool declaring = SideOf(player) == SideOf(G.Declarer);
+        int bits = ExpertSides();
+        if (!(bits & SideOf(player)) && !(bits & (declaring ? 4 : 8))) return;
         // The opening lead stays the rules' own: the dummy is not yet in view.
         if (G.TricksPlayed == 0 && G.PlayedCard[G.Leader][1] == 0) return;
         ExpertChoice choice = ChooseExpertCard(ExpertViewFromState(player), card, config);

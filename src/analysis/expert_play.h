@@ -83,11 +83,12 @@ std::string CardWords(int card);
 // from the hand number, the trick and the card of the trick.
 ExpertView ExpertViewFromState(int seat);
 
-// The seats whose cards the expert chooses: bit 1 North-South, bit 2 East-West (0: none).
+// The seats whose cards the expert chooses: bit 1 North-South, bit 2 East-West, bit 4 the
+// declaring side, bit 8 the defenders, whoever they are (0: none).
 // Installs the card adviser of the hand flow when sides is not 0, removes it otherwise.
 void SetExpertSides(int sides, const ExpertConfig& config = {});
 int ExpertSides();
-// "NS", "EW", "all" or "none" to the bits above; -1 for any other text.
+// "NS", "EW", "all", "declarer", "defence" or "none" to the bits above; -1 for any other text.
 int ParseExpertSides(const std::string& text);
 
 }  // namespace kestrel

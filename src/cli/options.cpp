@@ -25,7 +25,7 @@ void AddTableOptions(CLI::App* cmd, TableOptions& o, bool majors, bool position)
     cmd->add_option("--aggressiveness", o.aggressiveness, "Per seat, as S=2,W=2,N=2,E=2");
     if (majors) {
         cmd->add_option("--majors", o.majors, "Per side, as NS=4,EW=5");
-        cmd->add_option("--expert", o.expert, "Expert card play (double-dummy sampling) for NS, EW or all");
+        cmd->add_option("--expert", o.expert, "Expert card play (double-dummy sampling) for NS, EW, all, declarer or defence");
         AddNumberOption(cmd, "--expert-layouts", o.expertLayouts, 1, 1000,
                         "Layouts the expert solves per card (default: half a second's worth, at least 20)");
     }
@@ -79,7 +79,7 @@ void ApplyTableOptions(const TableOptions& o) {
     }
     SetRubberPosition(ns, ew, o.nsBelow, o.ewBelow);
     int sides = ParseExpertSides(o.expert);
-    if (sides < 0) throw CliError{"unknown expert sides '" + o.expert + "', expected NS, EW, all or none"};
+    if (sides < 0) throw CliError{"unknown expert sides '" + o.expert + "', expected NS, EW, all, declarer, defence or none"};
     ExpertConfig config;
     config.fixedLayouts = o.expertLayouts;
     SetExpertSides(sides, config);
