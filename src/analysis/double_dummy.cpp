@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #include "core/cards.h"
 
@@ -135,6 +136,27 @@ BestPlay SolvePosition(const PlayPosition& p) {
             if (fut.equals[k] & (1 << rank)) out.cards.push_back(CardOfSolver(fut.suit[k], rank));
     }
     std::sort(out.cards.begin(), out.cards.end(), std::greater<int>());
+    return out;
+}
+
+CardTricks SolveAllCards(const PlayPosition& p) {
+    StartSolver();
+    CardTricks out;
+    futureTricks fut{};
+    int code;
+    {
+        std::lock_guard<std::mutex> lock(SolverLock());
+        code = SolveBoard(PositionDeal(p), -1, 3, 1, &fut, 0);
+    }
+    if (code != RETURN_NO_FAULT) {
+        out.error = SolverError(code);
+        return out;
+    }
+    for (int k = 0; k < fut.cards; ++k) {
+        out.cards.emplace_back(CardOfSolver(fut.suit[k], fut.rank[k]), fut.score[k]);
+        for (int rank = 2; rank <= 14; ++rank)
+            if (fut.equals[k] & (1 << rank)) out.cards.emplace_back(CardOfSolver(fut.suit[k], rank), fut.score[k]);
+    }
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kestrel {
@@ -86,6 +87,14 @@ struct BestPlay {
     std::string error;
 };
 BestPlay SolvePosition(const PlayPosition& p);
+
+// Every legal card of the seat to play with the tricks still to be played that its side wins
+// after it, with best play afterwards; error set when the solver refused the position.
+struct CardTricks {
+    std::vector<std::pair<int, int>> cards;  // (card, tricks)
+    std::string error;
+};
+CardTricks SolveAllCards(const PlayPosition& p);
 
 // The seat that wins a full trick led by leader.
 int TrickWinnerOf(const std::array<int, 4>& cardsFromLeader, int leader, int trump);

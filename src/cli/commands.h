@@ -26,6 +26,10 @@ struct TableOptions {
     // A player's settings file: his aggressiveness, majors, one-level mode, best or worst
     // hands (the options given on the command line win).
     std::string settings;
+    // The sides whose cards the expert card player chooses ("none", "NS", "EW", "all"), and a
+    // fixed number of layouts per card (0: as many as half a second allows, at least 20).
+    std::string expert = "none";
+    int expertLayouts = 0;
 };
 void AddTableOptions(CLI::App* cmd, TableOptions& o, bool majors, bool position);
 // A number option read by ReadNumber.

@@ -12,11 +12,6 @@ namespace kestrel::cli {
 
 namespace {
 
-const char* SuitWord(int suit) {
-    static const char* names[] = {"", "clubs", "diamonds", "hearts", "spades"};
-    return names[suit];
-}
-
 nlohmann::json SeatJson(int seat) {
     const SeatInfoRec& info = G.SeatInfo[seat];
     nlohmann::json j = {{"points", info.Points},

@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 #include "cli/session.h"
+#include "analysis/expert_play.h"
 #include "core/settings_file.h"
 #include "core/state.h"
 
@@ -22,7 +23,12 @@ CLI::Option* AddNumberOption(CLI::App* cmd, const std::string& name, int& target
 
 void AddTableOptions(CLI::App* cmd, TableOptions& o, bool majors, bool position) {
     cmd->add_option("--aggressiveness", o.aggressiveness, "Per seat, as S=2,W=2,N=2,E=2");
-    if (majors) cmd->add_option("--majors", o.majors, "Per side, as NS=4,EW=5");
+    if (majors) {
+        cmd->add_option("--majors", o.majors, "Per side, as NS=4,EW=5");
+        cmd->add_option("--expert", o.expert, "Expert card play (double-dummy sampling) for NS, EW, all, declarer or defence");
+        AddNumberOption(cmd, "--expert-layouts", o.expertLayouts, 1, 1000,
+                        "Layouts the expert solves per card (default: half a second's worth, at least 20)");
+    }
     cmd->add_option("--settings", o.settings, "A settings file (kstr.ini) to take the options from");
     if (!position) return;
     CLI::Option* vulnerable = cmd->add_option(
@@ -72,6 +78,11 @@ void ApplyTableOptions(const TableOptions& o) {
         ew = v == "EW" || v == "All";
     }
     SetRubberPosition(ns, ew, o.nsBelow, o.ewBelow);
+    int sides = ParseExpertSides(o.expert);
+    if (sides < 0) throw CliError{"unknown expert sides '" + o.expert + "', expected NS, EW, all, declarer, defence or none"};
+    ExpertConfig config;
+    config.fixedLayouts = o.expertLayouts;
+    SetExpertSides(sides, config);
 }
 
 }  // namespace kestrel::cli

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "bidding/auction.h"
 #include "bidding/evaluation.h"
@@ -552,9 +553,19 @@ bool UserPlaysSeat(int player) {
     return player == PartnerOf(G.HumanSeat) && G.SeatInfo[G.HumanSeat].OnOffense == -1;
 }
 
+namespace {
+CardAdviser& Adviser() {
+    static CardAdviser adviser;
+    return adviser;
+}
+}  // namespace
+
+void SetCardAdviser(CardAdviser adviser) { Adviser() = std::move(adviser); }
+
 void PlayCard(int player, int card) {
     Host& host = GetHost();
-    // 1. A recorded decision takes the place of the engine's card.
+    // 1. The adviser's second opinion, then a recorded decision takes the place of the card.
+    if (Adviser() && G.TricksPlayed < 13 && card != 0) Adviser()(player, card);
     host.SubstituteCard(player, card);
     // 2. The user's turn: the engine's card is the proposal.
     if (UserPlaysSeat(player) && !G.AwaitingUser) {

@@ -29,6 +29,12 @@ void FindDeclarer();
 std::string OneLevelQuestion();
 void DoneBidding();
 void PlayCard(int player, int card);
+
+// A second opinion on every card before it takes effect (the expert card player sits above the
+// engine and installs one): given the seat and the rules' card it may change the card and
+// G.WhyText. Empty by default: the rules' card stands.
+using CardAdviser = std::function<void(int player, int& card)>;
+void SetCardAdviser(CardAdviser adviser);
 void PickUpTrick();
 void ShowDummy();
 void ScoreHand();

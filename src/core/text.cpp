@@ -28,6 +28,11 @@ std::string SuitName(int strain, int flag) {
     return name;
 }
 
+const char* SuitWord(int suit) {
+    static const char* names[] = {"", "clubs", "diamonds", "hearts", "spades"};
+    return suit >= 1 && suit <= 4 ? names[suit] : "";
+}
+
 char StrainLetter(int strain) {
     static const char letters[] = " CDHSN";
     return strain >= 1 && strain <= 5 ? letters[strain] : '?';

@@ -17,6 +17,9 @@ std::string SuitName(int strain);
 // With flag -1 the trailing blank is cut and ". " added ("Hearts. "); any other flag is as above.
 std::string SuitName(int strain, int flag);
 
+// "clubs", "diamonds", "hearts", "spades" (empty for anything else).
+const char* SuitWord(int suit);
+
 // Suit letters "C", "D", "H", "S", "N".
 char StrainLetter(int strain);
 // 0 when the letter names no strain.

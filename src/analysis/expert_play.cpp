@@ -1,0 +1,287 @@
+#include "analysis/expert_play.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "analysis/claim.h"
+#include "core/cards.h"
+#include "core/flow.h"
+#include "core/random.h"
+#include "core/state.h"
+#include "core/text.h"
+
+namespace kestrel {
+
+namespace {
+
+int HighCardPoints(int card) { return std::max(0, CardRank(card) - Ten); }
+
+// The seats whose cards the sampler deals, and how many each still holds.
+struct Hidden {
+    std::vector<int> seats;
+    int count[5] = {};
+};
+
+Hidden HiddenSeats(const ExpertView& v) {
+    Hidden h;
+    for (int card = 1; card <= 52; ++card)
+        if (v.position.owner[card] != 0 && !v.visible[v.position.owner[card]]) h.count[v.position.owner[card]]++;
+    for (int seat = 1; seat <= 4; ++seat)
+        if (!v.visible[seat] && h.count[seat] > 0) h.seats.push_back(seat);
+    return h;
+}
+
+// One deal of the unseen cards: the cards with fewest possible holders first, each given to a
+// possible holder with a chance in proportion to the room left in its hand (uniform over the
+// deals that keep the voids when two seats are hidden). False when the voids leave no room.
+bool DealOnce(const ExpertView& v, const Hidden& h, DealRandom& rng, Layout& out) {
+    std::copy(v.position.owner, v.position.owner + 53, out.owner);
+    std::vector<std::pair<int, int>> cards;  // (holders, card) of the unseen cards
+    for (int card = 1; card <= 52; ++card) {
+        int seat = v.position.owner[card];
+        if (seat == 0 || v.visible[seat]) continue;
+        int holders = 0;
+        for (int s : h.seats) holders += v.voidIn[s][CardSuit(card)] ? 0 : 1;
+        cards.emplace_back(holders, card);
+    }
+    // A random order, then the most constrained cards first.
+    for (size_t i = cards.size(); i > 1; --i)
+        std::swap(cards[i - 1], cards[static_cast<size_t>(rng.Rnd() * static_cast<double>(i))]);
+    std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int room[5];
+    std::copy(h.count, h.count + 5, room);
+    for (const auto& [holders, card] : cards) {
+        int total = 0;
+        for (int s : h.seats)
+            if (!v.voidIn[s][CardSuit(card)]) total += room[s];
+        if (total == 0) return false;
+        int pick = static_cast<int>(rng.Rnd() * total);
+        for (int s : h.seats) {
+            if (v.voidIn[s][CardSuit(card)]) continue;
+            if (pick < room[s]) {
+                out.owner[card] = s;
+                room[s]--;
+                break;
+            }
+            pick -= room[s];
+        }
+    }
+    return true;
+}
+
+std::string Percent(int n, int of) {
+    return std::to_string(of > 0 ? (n * 100 + of / 2) / of : 0) + "%";
+}
+
+std::string Average(int sum, int of) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", of > 0 ? static_cast<double>(sum) / of : 0.0);
+    return text;
+}
+
+}  // namespace
+
+std::string CardWords(int card) {
+    static const char* honours[] = {"jack", "queen", "king", "ace"};
+    int rank = CardRank(card);
+    std::string r = rank >= Jack ? honours[rank - Jack] : std::to_string(rank + 1);
+    return "the " + r + " of " + SuitWord(CardSuit(card));
+}
+
+bool FitsAuction(const ExpertView& v, const Layout& layout, Relaxed level) {
+    if (level == Relaxed::Auction) return true;
+    for (int seat = 1; seat <= 4; ++seat) {
+        if (v.visible[seat]) continue;
+        int points = 0, length[5] = {};
+        for (int card = 1; card <= 52; ++card) {
+            int holder = v.position.owner[card] == 0 ? v.dealt[card] : layout.owner[card];
+            if (holder != seat) continue;
+            points += HighCardPoints(card);
+            length[CardSuit(card)]++;
+        }
+        if (level == Relaxed::None && (points < v.minPoints[seat] || points > v.maxPoints[seat])) return false;
+        for (int suit = 1; suit <= 4; ++suit)
+            if (length[suit] < v.minLength[seat][suit]) return false;
+    }
+    return true;
+}
+
+std::vector<Layout> SampleLayouts(const ExpertView& v, int wanted, int attempts, Relaxed level,
+                                  std::uint64_t seed) {
+    std::vector<Layout> out;
+    Hidden h = HiddenSeats(v);
+    DealRandom rng;
+    rng.Seed(seed);
+    Layout layout;
+    for (int n = 0; n < attempts && static_cast<int>(out.size()) < wanted; ++n)
+        if (DealOnce(v, h, rng, layout) && FitsAuction(v, layout, level)) out.push_back(layout);
+    return out;
+}
+
+const CardScore* ExpertChoice::Score(int c) const {
+    for (const CardScore& s : scores)
+        if (s.card == c) return &s;
+    return nullptr;
+}
+
+std::string ExpertChoice::Text(const std::string& rulesWhy) const {
+    if (card == 0) return rulesWhy;
+    std::string fit = relaxed == Relaxed::None     ? "that fit the auction and the play so far"
+                      : relaxed == Relaxed::Points ? "that fit the play so far and the suit lengths the auction "
+                                                     "shows (too few fit the points shown as well)"
+                                                   : "that fit the play so far (too few fit the auction as well)";
+    std::string goal = declaringSide ? "makes the contract" : "sets the contract";
+    const CardScore* mine = Score(card);
+    const CardScore* rules = Score(rulesCard);
+    std::string t = "In " + std::to_string(layouts) + " layouts " + fit + ", " + CardWords(card);
+    if (card == rulesCard || !rules) {
+        t += (card == rulesCard ? ", the rules' choice too, " : " ") + goal + " in " + std::to_string(mine->makes) +
+             " (" + Percent(mine->makes, layouts) + ").";
+    } else {
+        t += " " + goal + " in " + std::to_string(mine->makes) + " (" + Percent(mine->makes, layouts) +
+             "); the rules' choice, " + CardWords(rulesCard) + ", in " + std::to_string(rules->makes) + " (" +
+             Percent(rules->makes, layouts) + ").";
+        if (mine->makes == rules->makes)
+            t += " It takes " + Average(mine->tricks, layouts) + " of the " + std::to_string(tricksLeft) +
+                 " tricks left on average, the rules' choice " + Average(rules->tricks, layouts) + ".";
+    }
+    if (!rulesWhy.empty()) t += " The rules say: " + rulesWhy;
+    return t;
+}
+
+ExpertChoice ChooseExpertCard(const ExpertView& v, int rulesCard, const ExpertConfig& config) {
+    ExpertChoice out;
+    out.rulesCard = rulesCard;
+    int seat = SeatToPlay(v.position);
+    out.declaringSide = SideOf(seat) == SideOf(v.declarer);
+    int held = 0;
+    for (int card = 1; card <= 52; ++card) held += v.position.owner[card] != 0 ? 1 : 0;
+    out.tricksLeft = (held + static_cast<int>(v.position.trick.size())) / 4;
+    int need = out.declaringSide ? 6 + v.level - v.declarerTricks : 8 - v.level - v.defenderTricks;
+
+    int wanted = config.fixedLayouts > 0 ? config.fixedLayouts : std::max(config.minLayouts, config.maxLayouts);
+    int least = config.fixedLayouts > 0 ? config.fixedLayouts : config.minLayouts;
+    std::vector<Layout> layouts;
+    for (Relaxed level : {Relaxed::None, Relaxed::Points, Relaxed::Auction}) {
+        out.relaxed = level;
+        layouts = SampleLayouts(v, wanted, 200 * wanted, level, v.seed);
+        if (static_cast<int>(layouts.size()) >= least) break;
+    }
+    if (layouts.empty()) return out.error = "no layout fits the play so far", out;
+
+    auto start = std::chrono::steady_clock::now();
+    for (const Layout& layout : layouts) {
+        PlayPosition p = v.position;
+        std::copy(layout.owner, layout.owner + 53, p.owner);
+        CardTricks solved = SolveAllCards(p);
+        if (!solved.error.empty()) return out.error = solved.error, out;
+        if (out.scores.empty()) {
+            for (const auto& [card, tricks] : solved.cards) out.scores.push_back({card, 0, 0});
+            std::sort(out.scores.begin(), out.scores.end(),
+                      [](const CardScore& a, const CardScore& b) { return a.card < b.card; });
+            if (out.scores.size() < 2) return out.scores.clear(), out;  // nothing to choose
+        }
+        for (const auto& [card, tricks] : solved.cards)
+            for (CardScore& s : out.scores)
+                if (s.card == card) {
+                    s.tricks += tricks;
+                    s.makes += tricks >= need ? 1 : 0;
+                }
+        out.layouts++;
+        if (config.fixedLayouts > 0) continue;
+        double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (out.layouts >= config.minLayouts && spent >= config.budgetSeconds) break;
+    }
+    // The best: most layouts made (or set), then most tricks; the rules' card among equals,
+    // otherwise the lowest of them.
+    auto better = [](const CardScore& a, const CardScore& b) {
+        return a.makes != b.makes ? a.makes > b.makes : a.tricks > b.tricks;
+    };
+    const CardScore* best = &out.scores.front();
+    for (const CardScore& s : out.scores)
+        if (better(s, *best)) best = &s;
+    out.card = best->card;
+    if (const CardScore* r = out.Score(rulesCard); r && !better(*best, *r)) out.card = rulesCard;
+    return out;
+}
+
+ExpertView ExpertViewFromState(int seat) {
+    ExpertView v;
+    v.position = PositionFromState();
+    std::copy(G.CardOwner, G.CardOwner + 53, v.dealt);
+    int trick = G.TricksPlayed + 1;
+    // Declarer chooses dummy's cards too; the dummy is on the table once the lead is made.
+    int viewer = seat == G.Dummy ? G.Declarer : seat;
+    v.visible[viewer] = true;
+    if (G.TricksPlayed > 0 || !v.position.trick.empty()) v.visible[G.Dummy] = true;
+    // The voids shown in the play: a seat that did not follow to the suit led.
+    for (int t = 1; t <= trick && t <= 13; ++t) {
+        int leader = G.TrickLeader[t];
+        if (leader == 0 || G.PlayedCard[leader][t] == 0) continue;
+        int led = CardSuit(G.PlayedCard[leader][t]);
+        for (int s = 1; s <= 4; ++s)
+            if (G.PlayedCard[s][t] != 0 && CardSuit(G.PlayedCard[s][t]) != led) v.voidIn[s][led] = true;
+    }
+    // The auction: points shown (the points may count length, so the high cards may be up to
+    // three fewer than the minimum) and suit lengths shown.
+    for (int s = 1; s <= 4; ++s) {
+        const SeatInfoRec& info = G.SeatInfo[s];
+        if (info.ShownMaxPoints > 0) {
+            v.minPoints[s] = std::max(0, info.ShownMinPoints - 3);
+            v.maxPoints[s] = std::max(info.ShownMaxPoints, v.minPoints[s]);
+        }
+        for (int suit = 1; suit <= 4; ++suit) v.minLength[s][suit] = std::clamp(G.SuitInfo[s][suit].ShownLength, 0, 13);
+    }
+    v.declarer = G.Declarer;
+    v.level = CallLevel(G.Contract);
+    int side = SideOf(G.Declarer);
+    v.declarerTricks = G.TricksWon[side];
+    v.defenderTricks = G.TricksWon[3 - side];
+    v.seed = static_cast<std::uint64_t>(G.HandNumber) * 1000003ULL + static_cast<std::uint64_t>(trick) * 8 +
+             v.position.trick.size();
+    return v;
+}
+
+namespace {
+
+int& Sides() {
+    static int sides = 0;
+    return sides;
+}
+
+}  // namespace
+
+int ExpertSides() { return Sides(); }
+
+int ParseExpertSides(const std::string& text) {
+    if (text == "NS") return 1;
+    if (text == "EW") return 2;
+    if (text == "all") return 3;
+    if (text == "declarer") return 4;
+    if (text == "defence") return 8;
+    if (text == "none") return 0;
+    return -1;
+}
+
+void SetExpertSides(int sides, const ExpertConfig& config) {
+    Sides() = sides;
+    if (sides == 0) {
+        SetCardAdviser(nullptr);
+        return;
+    }
+    SetCardAdviser([config](int player, int& card) {
+        if (G.Declarer == 0 || G.Dummy == 0) return;
+        bool declaring = SideOf(player) == SideOf(G.Declarer);
+        int bits = ExpertSides();
+        if (!(bits & SideOf(player)) && !(bits & (declaring ? 4 : 8))) return;
+        // The opening lead stays the rules' own: the dummy is not yet in view.
+        if (G.TricksPlayed == 0 && G.PlayedCard[G.Leader][1] == 0) return;
+        ExpertChoice choice = ChooseExpertCard(ExpertViewFromState(player), card, config);
+        if (choice.card == 0) return;
+        G.WhyText = choice.Text(G.WhyText);
+        card = choice.card;
+    });
+}
+
+}  // namespace kestrel

@@ -1,0 +1,189 @@
+#include "analysis/expert_play.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+#include "core/cards.h"
+#include "core/random.h"
+#include "test_util.h"
+
+namespace kestrel::test {
+
+namespace {
+
+// An ending: every card not named is played. Cards are given as (seat, code).
+ExpertView Ending(std::initializer_list<std::pair<int, const char*>> cards, int trump, int leader,
+                  std::initializer_list<const char*> trick, int declarer, int level, int declarerTricks,
+                  int defenderTricks) {
+    ExpertView v;
+    v.position.trump = trump;
+    v.position.leader = leader;
+    for (const auto& [seat, code] : cards) v.position.owner[Card(code)] = v.dealt[Card(code)] = seat;
+    int seat = leader;
+    for (const char* code : trick) {
+        v.position.trick.push_back(Card(code));
+        v.dealt[Card(code)] = seat;
+        seat = NextPlayer(seat);
+    }
+    v.declarer = declarer;
+    v.level = level;
+    v.declarerTricks = declarerTricks;
+    v.defenderTricks = defenderTricks;
+    v.seed = 7;
+    return v;
+}
+
+ExpertConfig Fixed(int layouts) {
+    ExpertConfig c;
+    c.fixedLayouts = layouts;
+    return c;
+}
+
+}  // namespace
+
+// The sampler keeps the seen cards where they are, never gives a card to a seat void in its suit,
+// gives every hidden seat the number of cards it still holds, and keeps an exact point range.
+TEST(ExpertSampler, NeverDealsASeenCardOrBreaksAVoid) {
+    DealRandom rng;
+    rng.Seed(2026);
+    int positions = 0, voids = 0;
+    for (int n = 0; n < 120; ++n) {
+        // A random deal, then a random legal play of some cards, South declaring.
+        int owner[53];
+        std::vector<int> pack;
+        for (int c = 1; c <= 52; ++c) pack.push_back(c);
+        for (size_t i = pack.size(); i > 1; --i)
+            std::swap(pack[i - 1], pack[static_cast<size_t>(rng.Rnd() * static_cast<double>(i))]);
+        for (int i = 0; i < 52; ++i) owner[pack[i]] = i / 13 + 1;
+        ExpertView v;
+        std::copy(owner, owner + 53, v.dealt);
+        std::copy(owner, owner + 53, v.position.owner);
+        v.position.trump = 1 + n % 5;
+        v.position.leader = West;
+        v.declarer = South;
+        v.level = 3;
+        int cards = 1 + static_cast<int>(rng.Rnd() * 44);
+        for (int k = 0; k < cards; ++k) {
+            int seat = SeatToPlay(v.position);
+            std::vector<int> legal, all;
+            for (int c = 1; c <= 52; ++c) {
+                if (v.position.owner[c] != seat) continue;
+                all.push_back(c);
+                if (!v.position.trick.empty() && CardSuit(c) == CardSuit(v.position.trick[0])) legal.push_back(c);
+            }
+            if (legal.empty()) {
+                legal = all;
+                if (!v.position.trick.empty()) v.voidIn[seat][CardSuit(v.position.trick[0])] = true;
+            }
+            int c = legal[static_cast<size_t>(rng.Rnd() * static_cast<double>(legal.size()))];
+            v.position.owner[c] = 0;
+            v.position.trick.push_back(c);
+            if (v.position.trick.size() == 4) {
+                auto& t = v.position.trick;
+                v.position.leader = TrickWinnerOf({t[0], t[1], t[2], t[3]}, v.position.leader, v.position.trump);
+                t.clear();
+            }
+        }
+        int seat = SeatToPlay(v.position);
+        v.visible[seat == North ? South : seat] = true;
+        v.visible[North] = true;
+        // One hidden seat's points pinned to the truth.
+        int pinned = !v.visible[West] ? West : East, points = 0;
+        for (int c = 1; c <= 52; ++c)
+            if (owner[c] == pinned) points += std::max(0, CardRank(c) - Ten);
+        v.minPoints[pinned] = v.maxPoints[pinned] = points;
+        std::vector<Layout> layouts = SampleLayouts(v, 10, 4000, Relaxed::None, 100 + n);
+        ASSERT_FALSE(layouts.empty()) << "position " << n;  // the real layout fits, so others do
+        ++positions;
+        for (const Layout& l : layouts) {
+            int count[5] = {}, real[5] = {}, dealtPoints = 0;
+            for (int c = 1; c <= 52; ++c) {
+                int o = v.position.owner[c];
+                if (o == 0 || v.visible[o]) {
+                    ASSERT_EQ(l.owner[c], o) << "a seen or played card moved, position " << n;
+                    continue;
+                }
+                ASSERT_FALSE(v.visible[l.owner[c]]) << "an unseen card dealt to a seen hand";
+                ASSERT_FALSE(v.voidIn[l.owner[c]][CardSuit(c)]) << "a void broken, position " << n;
+                count[l.owner[c]]++;
+                real[o]++;
+            }
+            for (int s = 1; s <= 4; ++s) EXPECT_EQ(count[s], real[s]);
+            for (int c = 1; c <= 52; ++c)
+                if ((v.position.owner[c] == 0 ? owner[c] : l.owner[c]) == pinned)
+                    dealtPoints += std::max(0, CardRank(c) - Ten);
+            EXPECT_EQ(dealtPoints, points);
+        }
+        for (int s = 1; s <= 4; ++s)
+            for (int suit = 1; suit <= 4; ++suit) voids += v.voidIn[s][suit] ? 1 : 0;
+    }
+    EXPECT_EQ(positions, 120);
+    EXPECT_GT(voids, 50);  // the positions did test voids
+}
+
+// A defender who must cash his ace before declarer takes the rest: West to lead against 4NT,
+// the defence needing one of the last two tricks.
+TEST(ExpertCard, DefenderCashesOut) {
+    ExpertView v = Ending({{West, "SA"}, {West, "H2"}, {North, "HA"}, {North, "DA"},
+                           {South, "CK"}, {South, "CQ"}, {East, "DK"}, {East, "DQ"}},
+                          NoTrump, West, {}, South, 4, 8, 3);
+    v.visible[West] = v.visible[North] = true;
+    ExpertChoice c = ChooseExpertCard(v, Card("H2"), Fixed(20));
+    EXPECT_EQ(c.card, Card("SA"));
+    EXPECT_EQ(c.Text("Lead partner's suit."),
+              "In 20 layouts that fit the auction and the play so far, the ace of spades sets the contract in "
+              "20 (100%); the rules' choice, the 2 of hearts, in 0 (0%). The rules say: Lead partner's suit.");
+}
+
+// Dummy's ace must overtake declarer's king, or the spades are blocked: 3NT, the last three
+// tricks all needed, South led the king and West followed.
+TEST(ExpertCard, DummyUnblocks) {
+    ExpertView v = Ending({{South, "H2"}, {South, "H3"}, {North, "SA"}, {North, "SQ"}, {North, "SJ"},
+                           {West, "C5"}, {West, "D5"}, {East, "CA"}, {East, "DA"}, {East, "HA"}},
+                          NoTrump, South, {"SK", "S4"}, South, 3, 6, 4);
+    v.visible[South] = v.visible[North] = true;
+    ExpertChoice c = ChooseExpertCard(v, Card("SJ"), Fixed(20));
+    EXPECT_EQ(c.card, Card("SA"));
+    EXPECT_TRUE(c.declaringSide);
+    EXPECT_EQ(c.Text(""), "In 20 layouts that fit the auction and the play so far, the ace of spades makes the "
+                          "contract in 20 (100%); the rules' choice, the jack of spades, in 0 (0%).");
+}
+
+// Among cards of equal worth the rules' card stands; the text says so.
+TEST(ExpertCard, TiesGoToTheRulesCard) {
+    ExpertView v = Ending({{West, "SA"}, {West, "SK"}, {North, "HA"}, {North, "DA"},
+                           {South, "CK"}, {South, "CQ"}, {East, "DK"}, {East, "DQ"}},
+                          NoTrump, West, {}, South, 4, 8, 3);
+    v.visible[West] = v.visible[North] = true;
+    for (const char* rules : {"SK", "SA"}) {
+        ExpertChoice c = ChooseExpertCard(v, Card(rules), Fixed(20));
+        EXPECT_EQ(c.card, Card(rules));
+    }
+    EXPECT_EQ(ChooseExpertCard(v, Card("SK"), Fixed(20)).Text("Cash out."),
+              "In 20 layouts that fit the auction and the play so far, the king of spades, the rules' choice too, "
+              "sets the contract in 20 (100%). The rules say: Cash out.");
+}
+
+// When no layout fits the points the auction shows, the points are given up, then the shown
+// lengths, and the text says which.
+TEST(ExpertCard, RelaxesWhatNoLayoutFits) {
+    ExpertView v = Ending({{West, "SA"}, {West, "H2"}, {North, "HA"}, {North, "DA"},
+                           {South, "CK"}, {South, "CQ"}, {East, "DK"}, {East, "DQ"}},
+                          NoTrump, West, {}, South, 4, 8, 3);
+    v.visible[West] = v.visible[North] = true;
+    v.minPoints[East] = 30;  // more than the unseen cards hold
+    ExpertChoice c = ChooseExpertCard(v, Card("H2"), Fixed(20));
+    EXPECT_EQ(c.relaxed, Relaxed::Points);
+    EXPECT_NE(c.Text("").find("that fit the play so far and the suit lengths the auction shows (too few fit "
+                              "the points shown as well)"),
+              std::string::npos);
+    v.minLength[South][Spades] = 1;  // the spades are all seen: no layout gives South one
+    c = ChooseExpertCard(v, Card("H2"), Fixed(20));
+    EXPECT_EQ(c.relaxed, Relaxed::Auction);
+    EXPECT_EQ(c.card, Card("SA"));
+    EXPECT_NE(c.Text("").find("that fit the play so far (too few fit the auction as well)"), std::string::npos);
+}
+
+}  // namespace kestrel::test
