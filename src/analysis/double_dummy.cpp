@@ -16,9 +16,7 @@ namespace {
 // The solver numbers hands North 0, East 1, South 2, West 3; suits Spades 0 .. Clubs 3 with No
 // Trump 4; ranks Two 2 .. Ace 14, a holding being a mask of rank bits.
 int SolverHand(int seat) { return (seat + 1) % 4; }
-int SeatOfSolverHand(int hand) { return hand == 0 ? North : hand == 1 ? East : hand == 2 ? South : West; }
 int SolverStrain(int strain) { return strain == NoTrump ? 4 : 4 - strain; }
-int StrainOfSolver(int s) { return s == 4 ? NoTrump : 4 - s; }
 int SolverRank(int card) { return CardRank(card) + 1; }
 int CardOfSolver(int suit, int rank) { return MakeCard(4 - suit, rank - 1); }
 
