@@ -114,37 +114,18 @@ int TrickWinnerOf(const std::array<int, 4>& cards, int leader, int trump) {
     return winner;
 }
 
-BestPlay SolvePosition(const PlayPosition& p) {
-    StartSolver();
-    BestPlay out;
-    futureTricks fut{};
-    int code;
-    {
-        std::lock_guard<std::mutex> lock(SolverLock());
-        code = SolveBoard(PositionDeal(p), -1, 2, 1, &fut, 0);
-    }
-    if (code != RETURN_NO_FAULT) {
-        out.error = SolverError(code);
-        return out;
-    }
-    for (int k = 0; k < fut.cards; ++k) {
-        out.tricks = std::max(out.tricks, fut.score[k]);
-        out.cards.push_back(CardOfSolver(fut.suit[k], fut.rank[k]));
-        for (int rank = 2; rank <= 14; ++rank)
-            if (fut.equals[k] & (1 << rank)) out.cards.push_back(CardOfSolver(fut.suit[k], rank));
-    }
-    std::sort(out.cards.begin(), out.cards.end(), std::greater<int>());
-    return out;
-}
+namespace {
 
-CardTricks SolveAllCards(const PlayPosition& p) {
+// The solver's answer for the seat to play: each card it reports, with the cards equal to it,
+// and the tricks the side takes after it. solutions 2: the best cards only; 3: every card.
+CardTricks SolveCards(const PlayPosition& p, int solutions) {
     StartSolver();
     CardTricks out;
     futureTricks fut{};
     int code;
     {
         std::lock_guard<std::mutex> lock(SolverLock());
-        code = SolveBoard(PositionDeal(p), -1, 3, 1, &fut, 0);
+        code = SolveBoard(PositionDeal(p), -1, solutions, 1, &fut, 0);
     }
     if (code != RETURN_NO_FAULT) {
         out.error = SolverError(code);
@@ -157,6 +138,22 @@ CardTricks SolveAllCards(const PlayPosition& p) {
     }
     return out;
 }
+
+}  // namespace
+
+BestPlay SolvePosition(const PlayPosition& p) {
+    BestPlay out;
+    const CardTricks all = SolveCards(p, 2);
+    out.error = all.error;
+    for (const auto& [card, tricks] : all.cards) {
+        out.tricks = std::max(out.tricks, tricks);
+        out.cards.push_back(card);
+    }
+    std::sort(out.cards.begin(), out.cards.end(), std::greater<int>());
+    return out;
+}
+
+CardTricks SolveAllCards(const PlayPosition& p) { return SolveCards(p, 3); }
 
 std::string CheckRecord(const DealRecord& r) {
     int count[5] = {};
