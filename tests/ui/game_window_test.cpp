@@ -709,6 +709,8 @@ private slots:
     }
 
     void pauseEndsOnTimeWithoutWakingOnAClock() {
+        // A late event, so that a pause whose own timer never fired would still end, too late.
+        QTimer::singleShot(3000, w, [] {});
         QElapsedTimer clock;
         clock.start();
         const long before = w->Host().keepAliveCount;
