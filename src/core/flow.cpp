@@ -714,8 +714,11 @@ void Pause(int hundredths) {
     // A saved game is replayed without pauses up to where the user left it.
     if (hundredths < 10 || SavedGameReplaying()) return;
     long start = GetHost().Now();
+    const long deadline = (start + hundredths) % kHundredthsPerDay;
     for (;;) {
-        KeepAlive();
+        // The host may sleep until the deadline instead of waking to look at the clock.
+        GetHost().KeepAliveUntil(deadline);
+        CheckRequests();
         long elapsed = GetHost().Now() - start;
         if (elapsed < 0) elapsed += kHundredthsPerDay;  // the clock passed midnight
         if (elapsed >= hundredths) return;

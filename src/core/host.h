@@ -108,8 +108,14 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    // Processes pending user events once. May block until an event or a short timer arrives.
+    // Processes pending user events once. May sleep until an event arrives.
     virtual void KeepAlive() = 0;
+    // One turn of a timed pause that ends at `deadline` (in Now()'s hundredths, taken modulo a
+    // day): like KeepAlive, but a host that sleeps wakes at the deadline at the latest.
+    virtual void KeepAliveUntil(long deadline) {
+        (void)deadline;
+        KeepAlive();
+    }
     // Time of day in hundredths of a second.
     virtual long Now() = 0;
     // defaultButton: the answer that Enter gives (Ok for a single button).

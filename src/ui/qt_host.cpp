@@ -16,18 +16,45 @@
 
 namespace kestrel::ui {
 
-QtHost::QtHost(MDIKSTR& main) : main_(main) {
-    wake_.setInterval(kWakeMilliseconds);
-    wake_.setTimerType(Qt::CoarseTimer);
-    // The timer only wakes a blocked wait; it has nothing to do itself.
-    QObject::connect(&wake_, &QTimer::timeout, [] {});
+long MillisecondsLeft(long deadline, long nowMs) {
+    constexpr long kDayMs = 24L * 60 * 60 * 1000;
+    long left = deadline * 10 - nowMs;
+    // A deadline and a time of day on either side of midnight are at most half a day apart.
+    if (left < -kDayMs / 2) left += kDayMs;
+    if (left > kDayMs / 2) left -= kDayMs;
+    return left;
 }
 
-void QtHost::KeepAlive() {
+QtHost::QtHost(MDIKSTR& main) : main_(main) {
+    pauseEnd_.setSingleShot(true);
+    pauseEnd_.setTimerType(Qt::PreciseTimer);
+    // The timer only wakes a sleeping pause; it has nothing to do itself.
+    QObject::connect(&pauseEnd_, &QTimer::timeout, [] {});
+}
+
+void QtHost::KeepAlive() { Turn(-1); }
+
+void QtHost::KeepAliveUntil(long deadline) { Turn(deadline); }
+
+void QtHost::Turn(long deadline) {
     ++keepAliveCount;
-    if (!wake_.isActive()) wake_.start();
-    // Blocks while there is nothing to do: the wake timer or a user event ends the sleep.
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents;
+    // A claim is played out by the turns themselves, not by events: no sleeping then.
+    if (!claiming) {
+        if (deadline < 0) {
+            flags |= QEventLoop::WaitForMoreEvents;
+        } else {
+            const long left = MillisecondsLeft(deadline, QTime::currentTime().msecsSinceStartOfDay());
+            if (left > 0) {
+                pauseEnd_.start(int(left));
+                flags |= QEventLoop::WaitForMoreEvents;
+            }
+        }
+    }
+    // Sleeps while there is nothing to do: a user event, a posted event or the pause's timer
+    // ends the sleep, and every event waiting is handled.
+    QCoreApplication::processEvents(flags);
+    pauseEnd_.stop();
     // The tool windows stay beside the card table.
     main_.KeepToolsInPlace();
     if (claiming) {

@@ -12,16 +12,19 @@ namespace kestrel::ui {
 
 class MDIKSTR;
 
+// Milliseconds from nowMs (since midnight) to a deadline in hundredths of a second since
+// midnight, across midnight either way; zero or less when the deadline has passed.
+long MillisecondsLeft(long deadline, long nowMs);
+
 class QtHost : public Host {
 public:
-    // How long one wait may block when no event arrives, so that timed pauses still end.
-    static constexpr int kWakeMilliseconds = 25;
-
     explicit QtHost(MDIKSTR& main);
 
-    // Handles the pending events; when there are none, sleeps until one arrives or the wake
-    // timer fires. A game waiting for the user therefore uses no processor time to speak of.
+    // Handles the pending events; when there are none, sleeps until one arrives. A game
+    // waiting for the user is woken only by what happens, not by a clock.
     void KeepAlive() override;
+    // The same for a timed pause: a single-shot timer wakes the sleep at the deadline.
+    void KeepAliveUntil(long deadline) override;
     long Now() override;
     Answer Ask(const std::string& text, Buttons buttons, Icon icon, const std::string& title,
                Answer defaultButton = Answer::Ok) override;
@@ -49,8 +52,12 @@ public:
     bool SubstituteCard(int seat, int& card) override;
 
 private:
+    // One turn of a wait: sleeps for events (until the deadline when it is not negative),
+    // handles them, then does what every turn does.
+    void Turn(long deadline);
+
     MDIKSTR& main_;
-    QTimer wake_;
+    QTimer pauseEnd_;
     // During a claim the clock runs ahead, so that the pauses between cards end at once.
     long clockAhead_ = 0;
 };

@@ -1,5 +1,6 @@
 // The game window driven through its real widgets, offscreen.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
@@ -661,14 +662,88 @@ private slots:
     }
 
     void idleWaitDoesNotSpin() {
-        // Nothing happens for 400 ms but one late event: a spinning wait would go round
-        // thousands of times; a blocking one about once per wake-up.
+        // Nothing happens for 400 ms but one late event: a wait that woke on a clock would go
+        // round a dozen times or more, one that sleeps until an event a few times.
         bool arrived = false;
         QTimer::singleShot(400, [&] { arrived = true; });
         const long before = w->Host().keepAliveCount;
         while (!arrived) w->Host().KeepAlive();
         const long rounds = w->Host().keepAliveCount - before;
-        QVERIFY2(rounds <= 400 / QtHost::kWakeMilliseconds + 10, qPrintable(QString::number(rounds)));
+        QVERIFY2(rounds <= 5, qPrintable(QString::number(rounds)));
+    }
+
+    void userWaitSleepsUntilAnEvent_data() {
+        QTest::addColumn<bool>("card");
+        QTest::newRow("call") << false;
+        QTest::newRow("card") << true;
+    }
+
+    void userWaitSleepsUntilAnEvent() {
+        QFETCH(bool, card);
+        // The user's turn comes and he does nothing for a second; then one event closes the
+        // program. The wait sleeps through the second (a few turns for the events already
+        // waiting) instead of turning on a clock, some 40 times.
+        long first = -1, turns = -1;
+        Run([&] {
+            if (first >= 0) return;
+            if (G.WaitingForContinue) {
+                QTest::mouseClick(w->Continue().findChild<QPushButton*>("ComWaitForYou"),
+                                  Qt::LeftButton);
+                return;
+            }
+            if (!G.AwaitingUser) return;
+            if (bool(G.PlayInProgress) == card) {
+                first = w->Host().keepAliveCount;
+                QTimer::singleShot(1000, w, [&] {
+                    turns = w->Host().keepAliveCount - first;
+                    G.CloseRequested = -1;
+                });
+            } else if (G.PlayInProgress) {
+                QTest::keyClick(&Table(), Qt::Key_Return);
+            } else {
+                ClickProposedCall(*w);
+            }
+        });
+        QVERIFY(first >= 0);
+        QVERIFY2(turns >= 1 && turns <= 10, qPrintable(QString::number(turns)));
+    }
+
+    void pauseEndsOnTimeWithoutWakingOnAClock() {
+        // A late event, so that a pause whose own timer never fired would still end, too late.
+        QTimer::singleShot(3000, w, [] {});
+        QElapsedTimer clock;
+        clock.start();
+        const long before = w->Host().keepAliveCount;
+        Pause(50);
+        const qint64 ms = clock.elapsed();
+        const long turns = w->Host().keepAliveCount - before;
+        // Half a second to the hundredth: not sooner (the clock reads whole hundredths), and
+        // not at some much later wake-up.
+        QVERIFY2(ms >= 490 && ms < 3000, qPrintable(QString::number(ms)));
+        QVERIFY2(turns <= 8, qPrintable(QString::number(turns)));
+        // A pause below a tenth of a second does not wait at all.
+        const long idle = w->Host().keepAliveCount;
+        Pause(9);
+        QCOMPARE(w->Host().keepAliveCount, idle);
+    }
+
+    void pauseDeadlineAcrossMidnight_data() {
+        QTest::addColumn<long>("deadline");
+        QTest::addColumn<long>("nowMs");
+        QTest::addColumn<long>("left");
+        constexpr long kDay = 24L * 60 * 60 * 100;  // hundredths
+        QTest::newRow("ahead") << 150L << 1000L << 500L;
+        QTest::newRow("reached") << 150L << 1500L << 0L;
+        QTest::newRow("passed") << 150L << 1730L << -230L;
+        QTest::newRow("after midnight") << 20L << kDay * 10 - 300 << 500L;
+        QTest::newRow("passed before midnight") << kDay - 10 << 200L << -300L;
+    }
+
+    void pauseDeadlineAcrossMidnight() {
+        QFETCH(long, deadline);
+        QFETCH(long, nowMs);
+        QFETCH(long, left);
+        QCOMPARE(MillisecondsLeft(deadline, nowMs), left);
     }
 };
 
