@@ -1,5 +1,7 @@
 #include "core/cards.h"
 
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "core/errors.h"
@@ -31,32 +33,42 @@ int CardDrawingCode(int card) {
     return r * 4 + (CardSuit(card) - 1);
 }
 
-int CountInSuit(int seat, int suit) {
-    int n = 0;
-    for (int i = 1; i <= 13; ++i)
-        if (G.Hand[seat][i] != 0 && CardSuit(G.Hand[seat][i]) == suit) ++n;
-    return n;
+namespace {
+
+// The seat's holding as one bit per card (bit 0 stands for an empty slot), built in one pass
+// over the thirteen slots: every holding query below is a few bit operations on it.
+std::uint64_t HandBits(int seat) {
+    std::uint64_t bits = 0;
+    for (int i = 1; i <= 13; ++i) bits |= std::uint64_t{1} << (G.Hand[seat][i] & 63);
+    return bits;
 }
+
+// The seat's ranks in the suit, bit rank - 1 for each card held; none for a suit outside 1..4.
+unsigned SuitRanks(int seat, int suit) {
+    if (suit < Clubs || suit > Spades) return 0;
+    return static_cast<unsigned>(HandBits(seat) >> MakeCard(suit, 1)) & 0x1FFFu;
+}
+
+}  // namespace
+
+int CountInSuit(int seat, int suit) { return std::popcount(SuitRanks(seat, suit)); }
 
 int HasCard(int suit, int rank) {
     int card = MakeCard(suit, rank);
-    for (int i = 1; i <= 13; ++i)
-        if (G.Hand[G.CurrentSeat][i] == card) return -1;
-    return 0;
+    if (card < 0 || card > 52) return 0;
+    return (HandBits(G.CurrentSeat) >> card) & 1 ? -1 : 0;
 }
 
 namespace {
 
 // The seat's cards of the suit, highest first; returns how many.
 int SuitCardsHighFirst(int seat, int suit, int out[13]) {
+    unsigned ranks = SuitRanks(seat, suit);
     int n = 0;
-    for (int rank = 13; rank >= 1; --rank) {
-        int card = MakeCard(suit, rank);
-        for (int i = 1; i <= 13; ++i)
-            if (G.Hand[seat][i] == card) {
-                out[n++] = card;
-                break;
-            }
+    while (ranks != 0) {
+        int top = std::bit_width(ranks);  // the highest rank held
+        out[n++] = MakeCard(suit, top);
+        ranks &= ~(1u << (top - 1));
     }
     return n;
 }
@@ -64,13 +76,15 @@ int SuitCardsHighFirst(int seat, int suit, int out[13]) {
 }  // namespace
 
 int NthCardInSuit(int seat, int suit, int n) {
-    int cards[13];
-    int held = SuitCardsHighFirst(seat, suit, cards);
+    unsigned ranks = SuitRanks(seat, suit);
+    int held = std::popcount(ranks);
     if (held == 0) return 0;
     // Beyond 7 the count runs from the bottom: 13 is the lowest card, 12 the second lowest.
     if (n > 7) n = held - (13 - n);
-    if (n <= 0 || n > held) return cards[held - 1];
-    return cards[n - 1];
+    if (n <= 0 || n > held) n = held;
+    // Drop the n - 1 highest ranks; the highest left is the card.
+    for (int i = 1; i < n; ++i) ranks &= ~(1u << (std::bit_width(ranks) - 1));
+    return MakeCard(suit, std::bit_width(ranks));
 }
 
 int MyHighest(int suit) { return NthCardInSuit(G.CurrentSeat, suit, 1); }
