@@ -43,20 +43,28 @@ std::uint64_t HandBits(int seat) {
     return bits;
 }
 
-// The seat's ranks in the suit, bit rank - 1 for each card held; none for a suit outside 1..4.
+}  // namespace
+
 unsigned SuitRanks(int seat, int suit) {
     if (suit < Clubs || suit > Spades) return 0;
     return static_cast<unsigned>(HandBits(seat) >> MakeCard(suit, 1)) & 0x1FFFu;
 }
 
-}  // namespace
+int RankCount(unsigned ranks) {
+    // Bits counted in pairs, nibbles, bytes: the portable build has no population-count instruction.
+    ranks = ranks - ((ranks >> 1) & 0x5555u);
+    ranks = (ranks & 0x3333u) + ((ranks >> 2) & 0x3333u);
+    ranks = (ranks + (ranks >> 4)) & 0x0F0Fu;
+    return static_cast<int>((ranks + (ranks >> 8)) & 0x1Fu);
+}
 
-int CountInSuit(int seat, int suit) { return std::popcount(SuitRanks(seat, suit)); }
+int CountInSuit(int seat, int suit) { return RankCount(SuitRanks(seat, suit)); }
 
 int HasCard(int suit, int rank) {
     int card = MakeCard(suit, rank);
-    if (card < 0 || card > 52) return 0;
-    return (HandBits(G.CurrentSeat) >> card) & 1 ? -1 : 0;
+    for (int i = 1; i <= 13; ++i)
+        if (G.Hand[G.CurrentSeat][i] == card) return -1;
+    return 0;
 }
 
 namespace {
@@ -77,7 +85,7 @@ int SuitCardsHighFirst(int seat, int suit, int out[13]) {
 
 int NthCardInSuit(int seat, int suit, int n) {
     unsigned ranks = SuitRanks(seat, suit);
-    int held = std::popcount(ranks);
+    int held = RankCount(ranks);
     if (held == 0) return 0;
     // Beyond 7 the count runs from the bottom: 13 is the lowest card, 12 the second lowest.
     if (n > 7) n = held - (13 - n);

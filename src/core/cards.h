@@ -40,6 +40,10 @@ int CardDrawingCode(int card);
 int CountInSuit(int seat, int suit);
 int HasCard(int suit, int rank);
 int NthCardInSuit(int seat, int suit, int n);
+// The seat's ranks of the suit as bits, bit rank - 1 for each card held; 0 for a suit outside 1..4.
+unsigned SuitRanks(int seat, int suit);
+// How many ranks a set of SuitRanks bits holds.
+int RankCount(unsigned ranks);
 int MyHighest(int suit);
 int MyLowest(int suit);
 int HighestRankOf(int seat, int suit);
