@@ -39,6 +39,7 @@ namespace {
 // over the thirteen slots: every holding query below is a few bit operations on it.
 std::uint64_t HandBits(int seat) {
     std::uint64_t bits = 0;
+#pragma GCC unroll 13
     for (int i = 1; i <= 13; ++i) bits |= std::uint64_t{1} << (G.Hand[seat][i] & 63);
     return bits;
 }
@@ -58,7 +59,14 @@ int RankCount(unsigned ranks) {
     return static_cast<int>((ranks + (ranks >> 8)) & 0x1Fu);
 }
 
-int CountInSuit(int seat, int suit) { return RankCount(SuitRanks(seat, suit)); }
+int CountInSuit(int seat, int suit) {
+    if (suit < Clubs || suit > Spades) return 0;
+    const unsigned first = static_cast<unsigned>(MakeCard(suit, 1));
+    int n = 0;
+#pragma GCC unroll 13
+    for (int i = 1; i <= 13; ++i) n += static_cast<unsigned>(G.Hand[seat][i]) - first < 13u;
+    return n;
+}
 
 int HasCard(int suit, int rank) {
     int card = MakeCard(suit, rank);

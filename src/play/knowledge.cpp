@@ -1,7 +1,5 @@
 #include "play/knowledge.h"
 
-#include <bit>
-
 #include "core/cards.h"
 #include "core/errors.h"
 #include "core/state.h"
@@ -25,9 +23,15 @@ bool ValidSuit(int suit) { return suit >= 1 && suit <= 4; }
 void InferVoidsFromSeen() {
     if (G.Declarer < 1 || G.Declarer > 4 || G.Dummy < 1 || G.Dummy > 4) return;
     int lhoOfDeclarer = PlayerAt(G.Declarer, 1), rhoOfDeclarer = PlayerAt(G.Declarer, -1);
+    // Whether the seat has seen all thirteen cards of the suit; stops at the first one unseen.
+    auto seenAll = [](int seat, int suit) {
+        for (int rank = 1; rank <= 13; ++rank)
+            if (!G.Seen[seat][suit][rank]) return false;
+        return true;
+    };
     for (int suit = 1; suit <= 4; ++suit)
         for (int seat = 1; seat <= 4; ++seat) {
-            if (CountSeen(seat, suit) < 13) continue;
+            if (!seenAll(seat, suit)) continue;
             if (OnOffense(seat)) {
                 // Declarer's side has seen every card: what is not theirs has been played.
                 G.SuitInfo[lhoOfDeclarer][suit].KnownVoid = -1;
@@ -124,26 +128,26 @@ unsigned OtherHandRanks(int suit) {
 }
 bool Has(unsigned ranks, int rank) { return (ranks >> (rank - 1)) & 1u; }
 
-// The ranks of a valid suit that are out for CurrentSeat, as the highest-out scan reads them.
-unsigned OutForScan(int suit) {
-    unsigned mine = MyRanks(suit), other = IsDefender() ? OtherHandRanks(suit) : 0u, out = other;
-    for (int rank = 1; rank <= 13; ++rank)
-        if (G.Seen[Me()][suit][rank] == 0 && !Has(mine, rank)) out |= 1u << (rank - 1);
-    return out;
+// The nth highest rank of a valid suit that is out for CurrentSeat: one neither seen nor held,
+// or, for a defender, one in the other hand he sees. 0 when fewer are out.
+int NthHighestOut(int suit, int n) {
+    unsigned mine = MyRanks(suit), other = IsDefender() ? OtherHandRanks(suit) : 0u;
+    const int* seen = G.Seen[Me()][suit];
+    for (int rank = 13; rank >= 1; --rank)
+        if (((seen[rank] == 0 && !Has(mine, rank)) || Has(other, rank)) && --n == 0) return rank;
+    return 0;
 }
 
 }  // namespace
 
 int HighestOut(int suit) {
     if (!ValidSuit(suit)) return 0;
-    return std::bit_width(OutForScan(suit));
+    return NthHighestOut(suit, 1);
 }
 
 int SecondHighestOut(int suit) {
     if (!ValidSuit(suit)) return 0;
-    unsigned out = OutForScan(suit);
-    if (out == 0) return 0;
-    return std::bit_width(out & ~(1u << (std::bit_width(out) - 1)));
+    return NthHighestOut(suit, 2);
 }
 
 int CountOutBetween(int suit, int rank1, int rank2) {
