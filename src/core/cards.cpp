@@ -37,14 +37,48 @@ namespace {
 
 // The seat's holding as one bit per card (bit 0 stands for an empty slot), built in one pass
 // over the thirteen slots: every holding query below is a few bit operations on it.
-std::uint64_t HandBits(int seat) {
+std::uint64_t ReadHandBits(int seat) {
     std::uint64_t bits = 0;
 #pragma GCC unroll 13
     for (int i = 1; i <= 13; ++i) bits |= std::uint64_t{1} << (G.Hand[seat][i] & 63);
     return bits;
 }
 
+// The holdings kept between changes of the hands while a HoldingCache lives (and no wait for the
+// user pauses it); fresh[seat] says bits[seat] still matches G.Hand[seat].
+struct {
+    int scopes = 0, pauses = 0;
+    bool fresh[5] = {};
+    std::uint64_t bits[5] = {};
+} cache;
+
+bool CacheOn() { return cache.scopes > 0 && cache.pauses == 0; }
+
+std::uint64_t HandBits(int seat) {
+    if (!CacheOn() || seat < 0 || seat > 4) return ReadHandBits(seat);
+    if (!cache.fresh[seat]) {
+        cache.bits[seat] = ReadHandBits(seat);
+        cache.fresh[seat] = true;
+    }
+    return cache.bits[seat];
+}
+
 }  // namespace
+
+void HandsChanged() {
+    for (bool& f : cache.fresh) f = false;
+}
+
+HoldingCache::HoldingCache() {
+    if (cache.scopes++ == 0) HandsChanged();  // the hands may have been set while it was off
+}
+HoldingCache::~HoldingCache() { --cache.scopes; }
+
+HoldingCachePause::HoldingCachePause() { ++cache.pauses; }
+HoldingCachePause::~HoldingCachePause() {
+    --cache.pauses;
+    HandsChanged();
+}
 
 unsigned SuitRanks(int seat, int suit) {
     if (suit < Clubs || suit > Spades) return 0;
@@ -61,6 +95,7 @@ int RankCount(unsigned ranks) {
 
 int CountInSuit(int seat, int suit) {
     if (suit < Clubs || suit > Spades) return 0;
+    if (CacheOn()) return RankCount(SuitRanks(seat, suit));
     const unsigned first = static_cast<unsigned>(MakeCard(suit, 1));
     int n = 0;
 #pragma GCC unroll 13
@@ -70,6 +105,7 @@ int CountInSuit(int seat, int suit) {
 
 int HasCard(int suit, int rank) {
     int card = MakeCard(suit, rank);
+    if (CacheOn()) return card >= 0 && card <= 52 && (HandBits(G.CurrentSeat) >> card) & 1 ? -1 : 0;
     for (int i = 1; i <= 13; ++i)
         if (G.Hand[G.CurrentSeat][i] == card) return -1;
     return 0;
@@ -259,6 +295,7 @@ void SortCards(int player, int card) {
     G.FillCount[player] += 1;
     if (G.FillCount[player] > 13) FatalError();
     G.Hand[player][G.FillCount[player]] = card;
+    HandsChanged();
     if (G.Visible[player]) GetHost().Table().PutCard(player, G.FillCount[player]);
 }
 
@@ -267,6 +304,7 @@ void SortHands() {
     for (int seat = 1; seat <= 4; ++seat) {
         G.FillCount[seat] = 0;
         for (int i = 1; i <= 13; ++i) G.Hand[seat][i] = 0;
+        HandsChanged();
         SuitOrder order = ArrangementOrder(G.HandArrangement, seat, G.TrumpSuit);
         // 5-6. The rightmost suit fills position 1; a void suit adds no card and so takes no
         // place.
@@ -286,12 +324,14 @@ void RebuildHandsInCardOrder() {
     for (int seat = 1; seat <= 4; ++seat) {
         G.FillCount[seat] = 0;
         for (int i = 1; i <= 13; ++i) G.Hand[seat][i] = 0;
+        HandsChanged();
     }
     for (int card = 1; card <= 52; ++card) {
         int seat = G.CardOwner[card];
         if (seat < 1 || seat > 4) FatalError();
         G.FillCount[seat] += 1;
         G.Hand[seat][G.FillCount[seat]] = card;
+        HandsChanged();
     }
 }
 

@@ -113,9 +113,11 @@ HandEnd PlayOneHand() {
     if (CallLevel(G.Contract) == 1 && G.OneLevelMode != 2 && G.HumanSeat != 0 &&
         !SavedGamePlayRecorded()) {
         Answer choice = Answer::No;
-        if (G.OneLevelMode == 0)
+        if (G.OneLevelMode == 0) {
+            HoldingCachePause pause;  // the question box runs the user interface
             choice = host.Ask(OneLevelQuestion(), Buttons::YesNoCancel, Icon::None, "",
                               Answer::No);
+        }
         else if (G.OneLevelMode == 3)
             choice = Answer::Yes;
         else if (G.OneLevelMode == 1)
@@ -176,6 +178,7 @@ void ExpectCardPlayed(int before) {
 }  // namespace
 
 void KeepAlive() {
+    HoldingCachePause pause;  // the user may change the hands while the program waits
     GetHost().KeepAlive();
     CheckRequests();
 }
@@ -198,6 +201,7 @@ void MenuDeal_Click() {
     struct Running {
         ~Running() { G.HandRunning = 0; }
     } running;
+    HoldingCache holdings;  // the engines ask about the same holdings many times per card
     for (;;) {
         HandEnd end = HandEnd::Done;
         try {
@@ -387,6 +391,7 @@ void DealCards() {
     for (int card = 1; card <= 52; ++card) G.CardOwner[card] = 0;
     for (int seat = 1; seat <= 4; ++seat)
         for (int i = 1; i <= 13; ++i) G.Hand[seat][i] = 0;
+    HandsChanged();
     // 1. The dealer.
     if (G.Dealer == 0)
         G.Dealer = South;
@@ -408,6 +413,7 @@ void DealCards() {
                 if (steps == 0) {
                     G.CardOwner[pos] = seat;
                     G.Hand[seat][k] = pos;
+                    HandsChanged();
                 }
             }
             pos = pos == 52 ? 1 : pos + 1;
@@ -609,6 +615,7 @@ void PlayCard(int player, int card) {
     G.CardPlayed[card] = -1;
     for (int i = pos; i < 13; ++i) G.Hand[player][i] = G.Hand[player][i + 1];
     G.Hand[player][13] = 0;
+    HandsChanged();
     host.Table().RefreshRow(player);
     host.Table().ShowTrickCard(player, card);
     // 7. The tricks-played window.
