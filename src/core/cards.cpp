@@ -69,6 +69,13 @@ void HandsChanged() {
     for (bool& f : cache.fresh) f = false;
 }
 
+void HandChanged(int seat) {
+    if (seat >= 0 && seat <= 4)
+        cache.fresh[seat] = false;
+    else
+        HandsChanged();
+}
+
 HoldingCache::HoldingCache() {
     if (cache.scopes++ == 0) HandsChanged();  // the hands may have been set while it was off
 }

@@ -51,6 +51,7 @@ int RankCount(unsigned ranks);
 // turns the cache off while the user interface runs (a wait for the user, a question), so
 // nothing done from there can read or leave a stale holding.
 void HandsChanged();
+void HandChanged(int seat);  // only this seat's hand changed
 class HoldingCache {
 public:
     HoldingCache();

@@ -1,5 +1,7 @@
 #include "core/flow.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -404,24 +406,26 @@ void DealCards() {
     // 3. Where the search starts.
     DealRandom& rnd = Generator();
     int pos = static_cast<int>((remaining - 1) * rnd.Rnd()) + 1;
-    // 4. Each card: walk on past the dealt cards a random number of undealt ones.
+    // 4. Each card: walk on past the dealt cards a random number of undealt ones. The walk
+    // counts only undealt cards, so it jumps straight there in the ordered list of them: the
+    // steps-th one from the first at or after pos, round the deck.
+    std::array<int, 52> undealt;
+    for (int card = 1; card <= 52; ++card) undealt[card - 1] = card;
     while (remaining > 0) {
         int steps = static_cast<int>(remaining * rnd.Rnd()) + 1;
-        while (steps > 0) {
-            if (G.CardOwner[pos] == 0) {
-                --steps;
-                if (steps == 0) {
-                    G.CardOwner[pos] = seat;
-                    G.Hand[seat][k] = pos;
-                    HandsChanged();
-                }
-            }
-            pos = pos == 52 ? 1 : pos + 1;
-        }
+        auto end = undealt.begin() + remaining;
+        auto from = std::lower_bound(undealt.begin(), end, pos);
+        auto at = undealt.begin() + ((from - undealt.begin()) + steps - 1) % remaining;
+        int card = *at;
+        std::copy(at + 1, end, at);
+        G.CardOwner[card] = seat;
+        G.Hand[seat][k] = card;
+        pos = card == 52 ? 1 : card + 1;
         --remaining;
         if (seat == G.Dealer) ++k;
         seat = NextPlayer(seat);
     }
+    HandsChanged();
 }
 
 void ApplyBestWorst() {
@@ -615,7 +619,7 @@ void PlayCard(int player, int card) {
     G.CardPlayed[card] = -1;
     for (int i = pos; i < 13; ++i) G.Hand[player][i] = G.Hand[player][i + 1];
     G.Hand[player][13] = 0;
-    HandsChanged();
+    HandChanged(player);
     host.Table().RefreshRow(player);
     host.Table().ShowTrickCard(player, card);
     // 7. The tricks-played window.
