@@ -46,6 +46,7 @@ bench: build
 	cmake --preset bench
 	cmake --build --preset bench
 	build/bench/bench/kestrel-bench
+	bench/selfplay_speedup.sh $(CLI)
 	bench/idle_cpu.sh $(BUILD)/kestrel
 
 # Rewrites the golden file of fixed hands after an intended change of behaviour.

@@ -22,6 +22,7 @@ public:
     StateGuard() : state_(G), generator_(Generator()), host_(GetHost()) {}
     ~StateGuard() {
         G = state_;
+        HandsChanged();
         Generator() = generator_;
         SetHost(host_);
     }

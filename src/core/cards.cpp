@@ -1,5 +1,7 @@
 #include "core/cards.h"
 
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 #include "core/errors.h"
@@ -31,15 +33,86 @@ int CardDrawingCode(int card) {
     return r * 4 + (CardSuit(card) - 1);
 }
 
+namespace {
+
+// The seat's holding as one bit per card (bit 0 stands for an empty slot), built in one pass
+// over the thirteen slots: every holding query below is a few bit operations on it.
+std::uint64_t ReadHandBits(int seat) {
+    std::uint64_t bits = 0;
+#pragma GCC unroll 13
+    for (int i = 1; i <= 13; ++i) bits |= std::uint64_t{1} << (G.Hand[seat][i] & 63);
+    return bits;
+}
+
+// The holdings kept between changes of the hands while a HoldingCache lives (and no wait for the
+// user pauses it); fresh[seat] says bits[seat] still matches G.Hand[seat].
+struct {
+    int scopes = 0, pauses = 0;
+    bool fresh[5] = {};
+    std::uint64_t bits[5] = {};
+} cache;
+
+bool CacheOn() { return cache.scopes > 0 && cache.pauses == 0; }
+
+std::uint64_t HandBits(int seat) {
+    if (!CacheOn() || seat < 0 || seat > 4) return ReadHandBits(seat);
+    if (!cache.fresh[seat]) {
+        cache.bits[seat] = ReadHandBits(seat);
+        cache.fresh[seat] = true;
+    }
+    return cache.bits[seat];
+}
+
+}  // namespace
+
+void HandsChanged() {
+    for (bool& f : cache.fresh) f = false;
+}
+
+void HandChanged(int seat) {
+    if (seat >= 0 && seat <= 4)
+        cache.fresh[seat] = false;
+    else
+        HandsChanged();
+}
+
+HoldingCache::HoldingCache() {
+    if (cache.scopes++ == 0) HandsChanged();  // the hands may have been set while it was off
+}
+HoldingCache::~HoldingCache() { --cache.scopes; }
+
+HoldingCachePause::HoldingCachePause() { ++cache.pauses; }
+HoldingCachePause::~HoldingCachePause() {
+    --cache.pauses;
+    HandsChanged();
+}
+
+unsigned SuitRanks(int seat, int suit) {
+    if (suit < Clubs || suit > Spades) return 0;
+    return static_cast<unsigned>(HandBits(seat) >> MakeCard(suit, 1)) & 0x1FFFu;
+}
+
+int RankCount(unsigned ranks) {
+    // Bits counted in pairs, nibbles, bytes: the portable build has no population-count instruction.
+    ranks = ranks - ((ranks >> 1) & 0x5555u);
+    ranks = (ranks & 0x3333u) + ((ranks >> 2) & 0x3333u);
+    ranks = (ranks + (ranks >> 4)) & 0x0F0Fu;
+    return static_cast<int>((ranks + (ranks >> 8)) & 0x1Fu);
+}
+
 int CountInSuit(int seat, int suit) {
+    if (suit < Clubs || suit > Spades) return 0;
+    if (CacheOn()) return RankCount(SuitRanks(seat, suit));
+    const unsigned first = static_cast<unsigned>(MakeCard(suit, 1));
     int n = 0;
-    for (int i = 1; i <= 13; ++i)
-        if (G.Hand[seat][i] != 0 && CardSuit(G.Hand[seat][i]) == suit) ++n;
+#pragma GCC unroll 13
+    for (int i = 1; i <= 13; ++i) n += static_cast<unsigned>(G.Hand[seat][i]) - first < 13u;
     return n;
 }
 
 int HasCard(int suit, int rank) {
     int card = MakeCard(suit, rank);
+    if (CacheOn()) return card >= 0 && card <= 52 && (HandBits(G.CurrentSeat) >> card) & 1 ? -1 : 0;
     for (int i = 1; i <= 13; ++i)
         if (G.Hand[G.CurrentSeat][i] == card) return -1;
     return 0;
@@ -49,14 +122,12 @@ namespace {
 
 // The seat's cards of the suit, highest first; returns how many.
 int SuitCardsHighFirst(int seat, int suit, int out[13]) {
+    unsigned ranks = SuitRanks(seat, suit);
     int n = 0;
-    for (int rank = 13; rank >= 1; --rank) {
-        int card = MakeCard(suit, rank);
-        for (int i = 1; i <= 13; ++i)
-            if (G.Hand[seat][i] == card) {
-                out[n++] = card;
-                break;
-            }
+    while (ranks != 0) {
+        int top = std::bit_width(ranks);  // the highest rank held
+        out[n++] = MakeCard(suit, top);
+        ranks &= ~(1u << (top - 1));
     }
     return n;
 }
@@ -64,13 +135,15 @@ int SuitCardsHighFirst(int seat, int suit, int out[13]) {
 }  // namespace
 
 int NthCardInSuit(int seat, int suit, int n) {
-    int cards[13];
-    int held = SuitCardsHighFirst(seat, suit, cards);
+    unsigned ranks = SuitRanks(seat, suit);
+    int held = RankCount(ranks);
     if (held == 0) return 0;
     // Beyond 7 the count runs from the bottom: 13 is the lowest card, 12 the second lowest.
     if (n > 7) n = held - (13 - n);
-    if (n <= 0 || n > held) return cards[held - 1];
-    return cards[n - 1];
+    if (n <= 0 || n > held) n = held;
+    // Drop the n - 1 highest ranks; the highest left is the card.
+    for (int i = 1; i < n; ++i) ranks &= ~(1u << (std::bit_width(ranks) - 1));
+    return MakeCard(suit, std::bit_width(ranks));
 }
 
 int MyHighest(int suit) { return NthCardInSuit(G.CurrentSeat, suit, 1); }
@@ -229,6 +302,7 @@ void SortCards(int player, int card) {
     G.FillCount[player] += 1;
     if (G.FillCount[player] > 13) FatalError();
     G.Hand[player][G.FillCount[player]] = card;
+    HandsChanged();
     if (G.Visible[player]) GetHost().Table().PutCard(player, G.FillCount[player]);
 }
 
@@ -237,6 +311,7 @@ void SortHands() {
     for (int seat = 1; seat <= 4; ++seat) {
         G.FillCount[seat] = 0;
         for (int i = 1; i <= 13; ++i) G.Hand[seat][i] = 0;
+        HandsChanged();
         SuitOrder order = ArrangementOrder(G.HandArrangement, seat, G.TrumpSuit);
         // 5-6. The rightmost suit fills position 1; a void suit adds no card and so takes no
         // place.
@@ -256,12 +331,14 @@ void RebuildHandsInCardOrder() {
     for (int seat = 1; seat <= 4; ++seat) {
         G.FillCount[seat] = 0;
         for (int i = 1; i <= 13; ++i) G.Hand[seat][i] = 0;
+        HandsChanged();
     }
     for (int card = 1; card <= 52; ++card) {
         int seat = G.CardOwner[card];
         if (seat < 1 || seat > 4) FatalError();
         G.FillCount[seat] += 1;
         G.Hand[seat][G.FillCount[seat]] = card;
+        HandsChanged();
     }
 }
 

@@ -40,6 +40,32 @@ int CardDrawingCode(int card);
 int CountInSuit(int seat, int suit);
 int HasCard(int suit, int rank);
 int NthCardInSuit(int seat, int suit, int n);
+// The seat's ranks of the suit as bits, bit rank - 1 for each card held; 0 for a suit outside 1..4.
+unsigned SuitRanks(int seat, int suit);
+// How many ranks a set of SuitRanks bits holds.
+int RankCount(unsigned ranks);
+
+// While a HoldingCache lives, the holding queries keep each seat's cards as bits from one
+// change of the hands to the next instead of reading the thirteen slots for every question.
+// Whatever changes G.Hand then calls HandsChanged() before the next query. A HoldingCachePause
+// turns the cache off while the user interface runs (a wait for the user, a question), so
+// nothing done from there can read or leave a stale holding.
+void HandsChanged();
+void HandChanged(int seat);  // only this seat's hand changed
+class HoldingCache {
+public:
+    HoldingCache();
+    ~HoldingCache();
+    HoldingCache(const HoldingCache&) = delete;
+    HoldingCache& operator=(const HoldingCache&) = delete;
+};
+class HoldingCachePause {
+public:
+    HoldingCachePause();
+    ~HoldingCachePause();
+    HoldingCachePause(const HoldingCachePause&) = delete;
+    HoldingCachePause& operator=(const HoldingCachePause&) = delete;
+};
 int MyHighest(int suit);
 int MyLowest(int suit);
 int HighestRankOf(int seat, int suit);

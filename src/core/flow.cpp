@@ -1,5 +1,7 @@
 #include "core/flow.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -113,9 +115,11 @@ HandEnd PlayOneHand() {
     if (CallLevel(G.Contract) == 1 && G.OneLevelMode != 2 && G.HumanSeat != 0 &&
         !SavedGamePlayRecorded()) {
         Answer choice = Answer::No;
-        if (G.OneLevelMode == 0)
+        if (G.OneLevelMode == 0) {
+            HoldingCachePause pause;  // the question box runs the user interface
             choice = host.Ask(OneLevelQuestion(), Buttons::YesNoCancel, Icon::None, "",
                               Answer::No);
+        }
         else if (G.OneLevelMode == 3)
             choice = Answer::Yes;
         else if (G.OneLevelMode == 1)
@@ -176,6 +180,7 @@ void ExpectCardPlayed(int before) {
 }  // namespace
 
 void KeepAlive() {
+    HoldingCachePause pause;  // the user may change the hands while the program waits
     GetHost().KeepAlive();
     CheckRequests();
 }
@@ -198,6 +203,7 @@ void MenuDeal_Click() {
     struct Running {
         ~Running() { G.HandRunning = 0; }
     } running;
+    HoldingCache holdings;  // the engines ask about the same holdings many times per card
     for (;;) {
         HandEnd end = HandEnd::Done;
         try {
@@ -387,6 +393,7 @@ void DealCards() {
     for (int card = 1; card <= 52; ++card) G.CardOwner[card] = 0;
     for (int seat = 1; seat <= 4; ++seat)
         for (int i = 1; i <= 13; ++i) G.Hand[seat][i] = 0;
+    HandsChanged();
     // 1. The dealer.
     if (G.Dealer == 0)
         G.Dealer = South;
@@ -399,23 +406,26 @@ void DealCards() {
     // 3. Where the search starts.
     DealRandom& rnd = Generator();
     int pos = static_cast<int>((remaining - 1) * rnd.Rnd()) + 1;
-    // 4. Each card: walk on past the dealt cards a random number of undealt ones.
+    // 4. Each card: walk on past the dealt cards a random number of undealt ones. The walk
+    // counts only undealt cards, so it jumps straight there in the ordered list of them: the
+    // steps-th one from the first at or after pos, round the deck.
+    std::array<int, 52> undealt;
+    for (int card = 1; card <= 52; ++card) undealt[card - 1] = card;
     while (remaining > 0) {
         int steps = static_cast<int>(remaining * rnd.Rnd()) + 1;
-        while (steps > 0) {
-            if (G.CardOwner[pos] == 0) {
-                --steps;
-                if (steps == 0) {
-                    G.CardOwner[pos] = seat;
-                    G.Hand[seat][k] = pos;
-                }
-            }
-            pos = pos == 52 ? 1 : pos + 1;
-        }
+        auto end = undealt.begin() + remaining;
+        auto from = std::lower_bound(undealt.begin(), end, pos);
+        auto at = undealt.begin() + ((from - undealt.begin()) + steps - 1) % remaining;
+        int card = *at;
+        std::copy(at + 1, end, at);
+        G.CardOwner[card] = seat;
+        G.Hand[seat][k] = card;
+        pos = card == 52 ? 1 : card + 1;
         --remaining;
         if (seat == G.Dealer) ++k;
         seat = NextPlayer(seat);
     }
+    HandsChanged();
 }
 
 void ApplyBestWorst() {
@@ -609,6 +619,7 @@ void PlayCard(int player, int card) {
     G.CardPlayed[card] = -1;
     for (int i = pos; i < 13; ++i) G.Hand[player][i] = G.Hand[player][i + 1];
     G.Hand[player][13] = 0;
+    HandChanged(player);
     host.Table().RefreshRow(player);
     host.Table().ShowTrickCard(player, card);
     // 7. The tricks-played window.

@@ -18,6 +18,7 @@ void TakeBackCard(int owner, int card, int trick) {
     for (int i = 1; i <= 13; ++i)
         if (G.Hand[owner][i] == 0) {
             G.Hand[owner][i] = card;
+            HandsChanged();
             break;
         }
     // Not played any more.

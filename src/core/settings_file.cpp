@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/cards.h"
 #include "core/saved_game.h"
 #include "core/state.h"
 #include "core/text.h"
@@ -286,6 +287,7 @@ SettingsParse ParseSettings(const std::string& text) {
     }
     // 5. Applied: the settings and scores, the part scores, Same Dealer and Same Hand.
     G = staged;
+    HandsChanged();
     RestorePartScores();
     if (G.Options.SameDealer) G.KeepDealer = -1;
     if (G.Options.SameHand) G.ReplayHand = -1;

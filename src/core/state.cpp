@@ -1,5 +1,7 @@
 #include "core/state.h"
 
+#include "core/cards.h"
+
 namespace kestrel {
 
 GameState G;
@@ -32,6 +34,7 @@ void ResetHandState() {
     // The hands, the played cards, what each seat has seen, the fill counts and the trick cells.
     for (auto& row : G.Hand)
         for (int& c : row) c = 0;
+    HandsChanged();
     // Every card is back in play (also when the same cards are dealt again).
     for (int& played : G.CardPlayed) played = 0;
     for (auto& row : G.PlayedCard)
@@ -74,7 +77,10 @@ void ResetHandState() {
     if (G.Visible[1] == 0) G.Visible[1] = -1;
 }
 
-void ResetAllState() { G = GameState{}; }
+void ResetAllState() {
+    G = GameState{};
+    HandsChanged();
+}
 
 void AddWhy(const std::string& sentence) {
     G.WhyText += G.LineBreak;

@@ -44,6 +44,7 @@ int TiePlan() {
     if (G.HumanSeat == 0) return CallLevel(G.Contract) > 4 ? 1 : 2;
     if (!(G.Options.WhyAlwaysUp && G.Options.ShowCompPlay && SideOf(G.Declarer) == 1)) return 1;
     if (G.Plan.PlanQuestionAsked == 0) {
+        HoldingCachePause pause;  // the question box runs the user interface
         Answer a = GetHost().Ask(
             "Chose Yes to play this hand as a crossruff plan instead of a long suit "
             "establishment plan.",

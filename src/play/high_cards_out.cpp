@@ -60,7 +60,8 @@ void PlayHighCardsAndOut() {
         // The winners each hand can cash without a ruff by the defence.
         for (int suit = 1; suit <= 4; ++suit) {
             G.Plan.MyCash[suit] = G.Plan.PartnerCash[suit] = 0;
-            for (int rank = 13; rank > HighestOut(suit); --rank) {
+            int ho = HighestOut(suit);  // the loop below changes nothing it reads
+            for (int rank = 13; rank > ho; --rank) {
                 if (SeatHolds(me, suit, rank) && !OpponentCanRuff(partner, suit))
                     G.Plan.MyCash[suit] = -1;
                 if (SeatHolds(partner, suit, rank) && !OpponentCanRuff(me, suit))

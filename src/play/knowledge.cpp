@@ -23,9 +23,15 @@ bool ValidSuit(int suit) { return suit >= 1 && suit <= 4; }
 void InferVoidsFromSeen() {
     if (G.Declarer < 1 || G.Declarer > 4 || G.Dummy < 1 || G.Dummy > 4) return;
     int lhoOfDeclarer = PlayerAt(G.Declarer, 1), rhoOfDeclarer = PlayerAt(G.Declarer, -1);
+    // Whether the seat has seen all thirteen cards of the suit; stops at the first one unseen.
+    auto seenAll = [](int seat, int suit) {
+        for (int rank = 1; rank <= 13; ++rank)
+            if (!G.Seen[seat][suit][rank]) return false;
+        return true;
+    };
     for (int suit = 1; suit <= 4; ++suit)
         for (int seat = 1; seat <= 4; ++seat) {
-            if (CountSeen(seat, suit) < 13) continue;
+            if (!seenAll(seat, suit)) continue;
             if (OnOffense(seat)) {
                 // Declarer's side has seen every card: what is not theirs has been played.
                 G.SuitInfo[lhoOfDeclarer][suit].KnownVoid = -1;
@@ -40,10 +46,7 @@ void InferVoidsFromSeen() {
 
 bool SeatHolds(int seat, int suit, int rank) {
     if (seat < 1 || seat > 4 || !ValidSuit(suit) || rank < 1 || rank > 13) return false;
-    int card = MakeCard(suit, rank);
-    for (int i = 1; i <= 13; ++i)
-        if (G.Hand[seat][i] == card) return true;
-    return false;
+    return (SuitRanks(seat, suit) >> (rank - 1)) & 1u;
 }
 
 bool OnOffense(int seat) { return seat >= 1 && seat <= 4 && G.SeatInfo[seat].OnOffense == -1; }
@@ -116,68 +119,75 @@ bool OtherHandHolds(int suit, int rank) { return SeatHolds(OtherVisibleHand(), s
 
 namespace {
 
-// Whether a rank of the suit is out for CurrentSeat, as the highest-out scan reads it.
-bool OutForScan(int suit, int rank) {
-    if (G.Seen[Me()][suit][rank] == 0 && !HasCard(suit, rank)) return true;
-    return IsDefender() && OtherHandHolds(suit, rank);
+// The ranks of a valid suit held by CurrentSeat, and by the other hand CurrentSeat sees, as
+// SuitRanks bits: the rank scans below test these instead of searching a hand for each rank.
+unsigned MyRanks(int suit) { return SuitRanks(Me(), suit); }
+unsigned OtherHandRanks(int suit) {
+    int seat = OtherVisibleHand();
+    return seat >= 1 && seat <= 4 ? SuitRanks(seat, suit) : 0u;
+}
+bool Has(unsigned ranks, int rank) { return (ranks >> (rank - 1)) & 1u; }
+
+// The nth highest rank of a valid suit that is out for CurrentSeat: one neither seen nor held,
+// or, for a defender, one in the other hand he sees. 0 when fewer are out.
+int NthHighestOut(int suit, int n) {
+    unsigned mine = MyRanks(suit), other = IsDefender() ? OtherHandRanks(suit) : 0u;
+    const int* seen = G.Seen[Me()][suit];
+    for (int rank = 13; rank >= 1; --rank)
+        if (((seen[rank] == 0 && !Has(mine, rank)) || Has(other, rank)) && --n == 0) return rank;
+    return 0;
 }
 
 }  // namespace
 
 int HighestOut(int suit) {
     if (!ValidSuit(suit)) return 0;
-    for (int rank = 13; rank >= 1; --rank)
-        if (OutForScan(suit, rank)) return rank;
-    return 0;
+    return NthHighestOut(suit, 1);
 }
 
 int SecondHighestOut(int suit) {
     if (!ValidSuit(suit)) return 0;
-    int found = 0;
-    for (int rank = 13; rank >= 1; --rank)
-        if (OutForScan(suit, rank) && ++found == 2) return rank;
-    return 0;
+    return NthHighestOut(suit, 2);
 }
 
 int CountOutBetween(int suit, int rank1, int rank2) {
     if (!ValidSuit(suit)) return 0;
     int lo = rank1 < rank2 ? rank1 : rank2;
     int hi = rank1 < rank2 ? rank2 : rank1;
+    unsigned other = IsDefender() ? OtherHandRanks(suit) : 0u;
     int n = 0;
     for (int rank = lo + 1; rank <= hi - 1 && rank <= 13; ++rank) {
         if (rank < 1) continue;
-        if (G.Seen[Me()][suit][rank] == 0)
-            ++n;
-        else if (IsDefender() && OtherHandHolds(suit, rank))
-            ++n;
+        if (G.Seen[Me()][suit][rank] == 0 || Has(other, rank)) ++n;
     }
     return n;
 }
 
 int OurCardsAbove(int suit, int rank) {
     if (IsDefender() || !ValidSuit(suit)) return 0;
+    unsigned ours = MyRanks(suit) | OtherHandRanks(suit);
     int n = 0;
     for (int r = rank + 1; r <= 13; ++r)
-        if (r >= 1 && (HasCard(suit, r) || OtherHandHolds(suit, r))) ++n;
+        if (r >= 1 && Has(ours, r)) ++n;
     return n;
 }
 
 int OpponentCardsAbove(int suit, int rank) {
     if (IsDefender() || !ValidSuit(suit)) return 0;
+    unsigned ours = MyRanks(suit) | OtherHandRanks(suit);
     int n = 0;
     for (int r = rank + 1; r <= 13; ++r)
-        if (r >= 1 && !HasCard(suit, r) && !OtherHandHolds(suit, r) &&
-            !G.CardPlayed[MakeCard(suit, r)])
-            ++n;
+        if (r >= 1 && !Has(ours, r) && !G.CardPlayed[MakeCard(suit, r)]) ++n;
     return n;
 }
 
 int NthHighestOurs(int suit, int n) {
     RequireOffense();
     if (!ValidSuit(suit)) return 0;
+    unsigned ours = MyRanks(suit) | OtherHandRanks(suit);
     int count = 0;
     for (int rank = 13; rank >= 1; --rank)
-        if (HasCard(suit, rank) || OtherHandHolds(suit, rank))
+        if (Has(ours, rank))
             if (++count == n) return rank;
     return 0;
 }
@@ -185,12 +195,11 @@ int NthHighestOurs(int suit, int n) {
 int HolderOfNthHighestOurs(int suit, int n) {
     RequireOffense();
     if (!ValidSuit(suit)) return 0;
+    unsigned mine = MyRanks(suit), ours = mine | OtherHandRanks(suit);
     int count = 0;
-    for (int rank = 13; rank >= 1; --rank) {
-        bool mine = HasCard(suit, rank);
-        if (mine || OtherHandHolds(suit, rank))
-            if (++count == n) return mine ? Me() : PartnerOf(Me());
-    }
+    for (int rank = 13; rank >= 1; --rank)
+        if (Has(ours, rank))
+            if (++count == n) return Has(mine, rank) ? Me() : PartnerOf(Me());
     return 0;
 }
 
@@ -205,9 +214,11 @@ int MaxOpponentLength(int suit) {
 
 int StrongerSuit(int suit1, int suit2) {
     auto sum = [](int suit) {
+        if (!ValidSuit(suit)) return 0;
+        unsigned ours = MyRanks(suit) | OtherHandRanks(suit);
         int total = 0;
         for (int rank = 1; rank <= 13; ++rank)
-            if (HasCard(suit, rank) || OtherHandHolds(suit, rank)) total += rank;
+            if (Has(ours, rank)) total += rank;
         return total;
     };
     return sum(suit2) > sum(suit1) ? suit2 : suit1;

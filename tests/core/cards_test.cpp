@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/errors.h"
 #include "core/text.h"
 #include "test_util.h"
@@ -139,6 +141,56 @@ TEST_F(HoldingTest, CheapestWinnerAndHighIfItWins) {
     EXPECT_EQ(HighIfItWins(Hearts), Card("HQ"));
     G.WinningCard = Card("HK");
     EXPECT_EQ(HighIfItWins(Spades), Card("SA"));    // not the suit led: the highest
+}
+
+// Every holding answer for South: counts, card by position, rank sets and single cards.
+std::vector<int> HoldingAnswers() {
+    std::vector<int> out;
+    for (int suit = 0; suit <= 5; ++suit) {
+        out.push_back(CountInSuit(South, suit));
+        out.push_back(static_cast<int>(SuitRanks(South, suit)));
+        for (int n = 0; n <= 13; ++n) out.push_back(NthCardInSuit(South, suit, n));
+        for (int rank = 0; rank <= 14; ++rank) out.push_back(HasCard(suit, rank));
+    }
+    return out;
+}
+
+TEST_F(HoldingTest, CachedHoldingsAnswerAsTheSlotsDo) {
+    const std::vector<int> before = HoldingAnswers();
+    G.Hand[South][8] = 0;  // the seven of diamonds is played: an empty slot
+    const std::vector<int> after = HoldingAnswers();
+    ASSERT_NE(before, after);
+    HoldingCache cache;
+    EXPECT_EQ(HoldingAnswers(), after);
+    G.Hand[South][8] = Card("D7");
+    HandsChanged();
+    EXPECT_EQ(HoldingAnswers(), before);
+    G.Hand[South][8] = 0;
+    HandChanged(South);
+    EXPECT_EQ(HoldingAnswers(), after);
+}
+
+TEST_F(HoldingTest, ACacheStartsFromTheHandsAsTheyAreNow) {
+    {
+        HoldingCache cache;
+        EXPECT_EQ(CountInSuit(South, Diamonds), 1);
+    }
+    G.Hand[South][8] = 0;  // changed with no cache alive, so nobody said so
+    HoldingCache cache;
+    EXPECT_EQ(CountInSuit(South, Diamonds), 0);
+    EXPECT_EQ(HasCard(Diamonds, 6), 0);
+}
+
+TEST_F(HoldingTest, APauseReadsTheSlotsAndLeavesNoStaleHolding) {
+    HoldingCache cache;
+    EXPECT_EQ(CountInSuit(South, Diamonds), 1);
+    {
+        HoldingCachePause pause;
+        G.Hand[South][8] = 0;  // as a take-back or a new deal from the user interface would
+        EXPECT_EQ(CountInSuit(South, Diamonds), 0);
+    }
+    EXPECT_EQ(CountInSuit(South, Diamonds), 0);
+    EXPECT_EQ(NthCardInSuit(South, Diamonds, 1), 0);
 }
 
 // ---------------------------------------------------------------------------

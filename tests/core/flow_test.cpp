@@ -6,6 +6,7 @@
 
 #include "bidding/auction.h"
 #include "cli/commands.h"
+#include "core/cards.h"
 #include "core/errors.h"
 #include "core/flow.h"
 #include "test_util.h"
@@ -101,6 +102,35 @@ TEST_F(TrickTest, HighestOfTheSuitLedWinsInNoTrump) {
     EXPECT_EQ(G.TrickLeader[3], South);
     EXPECT_EQ(G.SuitInfo[West][Clubs].Length, 0);
     for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(G.TrickCard[seat], 0);
+}
+
+TEST_F(TrickTest, APlayedCardLeavesTheCachedHolding) {
+    HoldingCache cache;
+    EXPECT_EQ(CountInSuit(North, Clubs), 4);
+    EXPECT_EQ(CountInSuit(West, Clubs), 1);
+    Trick(North, NoTrump, "CA", "C4", "C7", "C6");
+    EXPECT_EQ(CountInSuit(North, Clubs), 3);
+    EXPECT_EQ(NthCardInSuit(North, Clubs, 1), Card("CK"));
+    EXPECT_EQ(CountInSuit(West, Clubs), 0);
+}
+
+TEST_F(TrickTest, HandsChangedDuringAWaitAreSeenInItAndAfterIt) {
+    HoldingCache cache;
+    G.CurrentSeat = North;
+    EXPECT_EQ(HasCard(Spades, Ace), -1);
+    int seenInWait = -1;
+    ScriptHost pump;
+    pump.onKeepAlive = [&] {
+        for (int& c : G.Hand[North])
+            if (c == Card("SA")) c = 0;  // the user interface takes the ace of spades away
+        seenInWait = HasCard(Spades, Ace);
+    };
+    SetHost(pump);
+    KeepAlive();
+    SetHost(host);
+    EXPECT_EQ(seenInWait, 0);
+    EXPECT_EQ(HasCard(Spades, Ace), 0);
+    EXPECT_EQ(CountInSuit(North, Spades), 2);
 }
 
 TEST_F(TrickTest, RuffAndOverruff) {
