@@ -728,7 +728,10 @@ void Pause(int hundredths) {
     const long deadline = (start + hundredths) % kHundredthsPerDay;
     for (;;) {
         // The host may sleep until the deadline instead of waking to look at the clock.
-        GetHost().KeepAliveUntil(deadline);
+        {
+            HoldingCachePause pause;  // as in KeepAlive: the user may change the hands meanwhile
+            GetHost().KeepAliveUntil(deadline);
+        }
         CheckRequests();
         long elapsed = GetHost().Now() - start;
         if (elapsed < 0) elapsed += kHundredthsPerDay;  // the clock passed midnight
