@@ -73,7 +73,7 @@ std::string AnalysisSummary::Text() const {
         {"declarer card errors", [](const SummaryGroup& g) { return Percent(g.declarerErrors, g.declarerCards); }},
         {"defender card errors", [](const SummaryGroup& g) { return Percent(g.defenderErrors, g.defenderCards); }},
         {"opening leads that cost nothing", [](const SummaryGroup& g) { return Percent(g.safeLeads, g.leads); }},
-        {"defender card errors after the lead",
+        {"card errors by defenders after the lead",
          [](const SummaryGroup& g) { return Percent(g.defenderErrors - (g.leads - g.safeLeads), g.defenderCards - g.leads); }},
         {"mean IMPs against par (declaring side)", [](const SummaryGroup& g) { return Number(g.MeanImps(), true); }},
         {"mean IMPs against par (either way)", [](const SummaryGroup& g) { return Number(g.MeanAbsoluteImps(), false); }},
