@@ -17,6 +17,10 @@ void AddTo(SummaryGroup& g, const DealRecord& r, const HandAnalysis& a) {
         bool declaring = SideOf(v.seat) == side;
         (declaring ? g.declarerCards : g.defenderCards)++;
         if (v.cost > 0) (declaring ? g.declarerErrors : g.defenderErrors)++;
+        if (v.trick >= 1 && v.trick <= 13) {
+            g.trickCards[v.trick]++;
+            g.trickErrors[v.trick] += v.cost > 0 ? 1 : 0;
+        }
     }
     if (!a.cards.empty()) {
         g.leads++;
@@ -69,6 +73,8 @@ std::string AnalysisSummary::Text() const {
         {"declarer card errors", [](const SummaryGroup& g) { return Percent(g.declarerErrors, g.declarerCards); }},
         {"defender card errors", [](const SummaryGroup& g) { return Percent(g.defenderErrors, g.defenderCards); }},
         {"opening leads that cost nothing", [](const SummaryGroup& g) { return Percent(g.safeLeads, g.leads); }},
+        {"card errors by defenders after the lead",
+         [](const SummaryGroup& g) { return Percent(g.defenderErrors - (g.leads - g.safeLeads), g.defenderCards - g.leads); }},
         {"mean IMPs against par (declaring side)", [](const SummaryGroup& g) { return Number(g.MeanImps(), true); }},
         {"mean IMPs against par (either way)", [](const SummaryGroup& g) { return Number(g.MeanAbsoluteImps(), false); }},
         {"mean tricks against double dummy",
@@ -84,7 +90,13 @@ std::string AnalysisSummary::Text() const {
         for (const SummaryGroup* g : groups) line += cell(row.value(*g), 22);
         out += line + "\n";
     }
-    return out;
+    out += "card errors by trick (all):";
+    for (int t = 1; t <= 13; ++t) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, " %.1f%%", 100 * Ratio(all.trickErrors[t], all.trickCards[t]));
+        out += buf;
+    }
+    return out + "\n";
 }
 
 }  // namespace kestrel

@@ -13,6 +13,7 @@ struct SummaryGroup {
     int declarerCards = 0, declarerErrors = 0;  // cards of declarer and dummy, and those that cost
     int defenderCards = 0, defenderErrors = 0;
     int leads = 0, safeLeads = 0;               // opening leads, and those that cost nothing
+    int trickCards[14] = {}, trickErrors[14] = {};  // every seat's cards by trick, and those that cost
     int results = 0;                            // boards played to the end
     int impsDeclaring = 0;                      // IMPs against par, declaring side's view
     int impsAbsolute = 0;

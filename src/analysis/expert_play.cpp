@@ -254,6 +254,11 @@ int& Sides() {
 
 int ExpertSides() { return Sides(); }
 
+ExpertStats& ExpertPlayStats() {
+    static ExpertStats stats;
+    return stats;
+}
+
 int ParseExpertSides(const std::string& text) {
     if (text == "NS") return 1;
     if (text == "EW") return 2;
@@ -277,8 +282,11 @@ void SetExpertSides(int sides, const ExpertConfig& config) {
         if (!(bits & SideOf(player)) && !(bits & (declaring ? 4 : 8))) return;
         // The opening lead stays the rules' own: the dummy is not yet in view.
         if (G.TricksPlayed == 0 && G.PlayedCard[G.Leader][1] == 0) return;
+        auto began = std::chrono::steady_clock::now();
         ExpertChoice choice = ChooseExpertCard(ExpertViewFromState(player), card, config);
+        ExpertPlayStats().seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         if (choice.card == 0) return;
+        ExpertPlayStats().cards++;
         G.WhyText = choice.Text(G.WhyText);
         card = choice.card;
     });

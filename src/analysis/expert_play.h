@@ -88,6 +88,13 @@ ExpertView ExpertViewFromState(int seat);
 // Installs the card adviser of the hand flow when sides is not 0, removes it otherwise.
 void SetExpertSides(int sides, const ExpertConfig& config = {});
 int ExpertSides();
+// The cards the installed adviser chose by sampling (at least two legal cards), and the time
+// it spent on every card it was asked about; for reports. Reset by the caller.
+struct ExpertStats {
+    int cards = 0;
+    double seconds = 0;
+};
+ExpertStats& ExpertPlayStats();
 // "NS", "EW", "all", "declarer", "defence" or "none" to the bits above; -1 for any other text.
 int ParseExpertSides(const std::string& text);
 

@@ -37,6 +37,9 @@ CLI::Option* AddNumberOption(CLI::App* cmd, const std::string& name, int& target
                              const std::string& help);
 // Starts from a fresh state with the options applied.
 void ApplyTableOptions(const TableOptions& o);
+// Installs the expert card player for the sides named ("none" removes it), with the layouts
+// per card of the options.
+void ApplyExpertOption(const TableOptions& o, const std::string& sides);
 class RecordingHost;
 
 void AddPlayCommand(CLI::App& app, Action& action);

@@ -78,8 +78,12 @@ void ApplyTableOptions(const TableOptions& o) {
         ew = v == "EW" || v == "All";
     }
     SetRubberPosition(ns, ew, o.nsBelow, o.ewBelow);
-    int sides = ParseExpertSides(o.expert);
-    if (sides < 0) throw CliError{"unknown expert sides '" + o.expert + "', expected NS, EW, all, declarer, defence or none"};
+    ApplyExpertOption(o, o.expert);
+}
+
+void ApplyExpertOption(const TableOptions& o, const std::string& sidesText) {
+    int sides = ParseExpertSides(sidesText);
+    if (sides < 0) throw CliError{"unknown expert sides '" + sidesText + "', expected NS, EW, all, declarer, defence or none"};
     ExpertConfig config;
     config.fixedLayouts = o.expertLayouts;
     SetExpertSides(sides, config);

@@ -7,6 +7,8 @@
 #include <map>
 
 #include "analysis/analysis_summary.h"
+#include "analysis/double_dummy.h"
+#include "analysis/expert_play.h"
 #include "analysis/hand_record.h"
 #include "cli/commands.h"
 #include "cli/session.h"
@@ -279,12 +281,75 @@ struct Signature {
     }
 };
 
+// The calls of the hand just played, in order.
+std::vector<int> CallsOf(const RecordingHost& host) {
+    std::vector<int> calls;
+    for (const CallRecord& c : host.calls) calls.push_back(c.call);
+    return calls;
+}
+
+// The declaring side's duplicate score for the hand just played to the end; 0 when passed out.
+int DeclarerScore(const RecordingHost& host) {
+    if (G.Contract == 0 || G.Declarer == 0) return 0;
+    DealRecord r = RecordFromState(host.score.vulnerable[1], host.score.vulnerable[2]);
+    int tricks = DeclarerTricks(r);
+    if (tricks < 0) throw CliError{"hand " + std::to_string(G.HandNumber) + " was not played to the end"};
+    return ContractScore(r.level, r.strain, r.doubled, r.vulnerable[SideOf(r.declarer)], tricks);
+}
+
+// Plays every deal twice from the fixed score position of its number, with the same auction:
+// the expert declaring against the rules' defence, then the rules declaring against the
+// expert's defence, and prints what the expert's side gained in IMPs (as in a team match: its
+// declaring score less the declaring score it let through).
+int CompareImps(int from, int count, const TableOptions& table) {
+    RecordingHost host;
+    int total = 0, deals = 0, won = 0, lost = 0;
+    for (int i = 0; i < count; ++i) {
+        int hand = HandNumberAfter(from, i);
+        const GameState before = G;
+        SetFixedScorePosition(hand);
+        const GameState start = G;
+        ApplyExpertOption(table, "declarer");
+        PlayHandNumber(hand, DefaultDealer(hand), host);
+        std::vector<int> calls = CallsOf(host);
+        int contract = G.Contract, declarer = G.Declarer, tricks = G.TricksWon[SideOf(G.Declarer)];
+        int expertDeclaring = DeclarerScore(host);
+        G = start;
+        ApplyExpertOption(table, "defence");
+        PlayHandNumber(hand, DefaultDealer(hand), host);
+        if (CallsOf(host) != calls || G.Contract != contract || G.Declarer != declarer)
+            throw CliError{"hand " + std::to_string(hand) + " was bid differently the second time"};
+        int rulesDeclaring = DeclarerScore(host);
+        int imps = Imps(expertDeclaring - rulesDeclaring);
+        std::cout << "hand " << hand << ": ";
+        if (contract == 0 || declarer == 0) {
+            std::cout << "not played\n";
+        } else {
+            ++deals;
+            total += imps;
+            won += imps > 0 ? 1 : 0;
+            lost += imps < 0 ? 1 : 0;
+            std::cout << ContractCode() << " by " << SeatLetter(declarer) << ", expert declaring " << tricks
+                      << " tricks " << std::showpos << expertDeclaring << ", rules declaring "
+                      << std::noshowpos << G.TricksWon[SideOf(declarer)] << " tricks " << std::showpos
+                      << rulesDeclaring << ", " << imps << std::noshowpos << " IMPs\n";
+        }
+        G = before;
+    }
+    char mean[32];
+    std::snprintf(mean, sizeof mean, "%+.3f", deals > 0 ? static_cast<double>(total) / deals : 0.0);
+    std::cout << "deals played: " << deals << " (expert's side gained on " << won << ", lost on " << lost
+              << ")\nIMPs to the expert: " << std::showpos << total << std::noshowpos << " in total, " << mean
+              << " per deal\n";
+    return 0;
+}
+
 }  // namespace
 
 void AddSelfplayCommand(CLI::App& app, Action& action) {
     struct Options {
         int from = 1, count = 100;
-        bool check = false, signature = false, analyse = false;
+        bool check = false, signature = false, analyse = false, fixedScore = false, imps = false;
         std::string pbn, deals;
         TableOptions table;
     };
@@ -298,8 +363,22 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
     cmd->add_flag("--signature", o->signature, "Print one hash of every call and card chosen");
     cmd->add_option("--pbn", o->pbn, "Write every hand's game record to this file");
     cmd->add_flag("--analyse", o->analyse, "Double-dummy analysis of every hand played, and its summary");
+    CLI::Option* fixed = cmd->add_flag("--fixed-score", o->fixedScore,
+                                       "Play every hand from love, vulnerable by the cycle of sixteen boards");
+    fixed->excludes(deals);
+    CLI::Option* imps = cmd->add_flag("--imps", o->imps,
+                                      "Play every deal twice from a fixed score, the expert declaring and then "
+                                      "defending, and count the IMPs the expert gains");
     AddTableOptions(cmd, o->table, true, false);
+    imps->excludes(deals);
     action = [o]() {
+        if (o->imps) {
+            if (o->table.expert != "none") throw CliError{"--imps chooses the expert's sides itself; leave out --expert"};
+            if (o->analyse || o->signature || o->check || !o->pbn.empty())
+                throw CliError{"--imps cannot be combined with --analyse, --signature, --check or --pbn"};
+            ApplyTableOptions(o->table);
+            return CompareImps(o->from, o->count, o->table);
+        }
         // The deals of a file: a broken board is reported and the others are played.
         PbnFile file;
         if (!o->deals.empty()) {
@@ -331,8 +410,13 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
         // The plan the declarer chose after the opening lead, per hand played.
         std::map<std::string, int> byPlan;
         int passedOut = 0, rubbers = 0, outOfRounds = 0;
-        AnalysisSummary summary;
+        AnalysisSummary summary, rulesSummary;
         std::vector<std::string> analysisErrors;
+        // With the expert on, --analyse plays each hand with the rules alone first, from the same
+        // state, so that both are measured on the same deals and auctions.
+        const bool compareRules = o->analyse && ExpertSides() != 0;
+        int auctionsDiffering = 0;
+        ExpertPlayStats() = {};
         double analysisSeconds = 0;
         auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < hands; ++i) {
@@ -345,7 +429,24 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
             } else {
                 int hand = HandNumberAfter(o->from, i);
                 name = "hand " + std::to_string(hand);
+                if (o->fixedScore) SetFixedScorePosition(hand);
+                std::vector<int> rulesCalls;
+                if (compareRules) {
+                    const GameState handStart = G;
+                    ApplyExpertOption(o->table, "none");
+                    PlayHandNumber(hand, DefaultDealer(hand), host);
+                    rulesCalls = CallsOf(host);
+                    if (G.Contract != 0 && G.Declarer != 0) {
+                        DealRecord record = RecordFromState(host.score.vulnerable[1], host.score.vulnerable[2]);
+                        HandAnalysis analysis = AnalyseHand(record);
+                        if (analysis.ok) rulesSummary.Add(record, analysis);
+                        else analysisErrors.push_back(name + " (rules alone): " + analysis.error);
+                    }
+                    G = handStart;
+                    ApplyExpertOption(o->table, o->table.expert);
+                }
                 PlayHandNumber(hand, DefaultDealer(hand), host);
+                if (compareRules && CallsOf(host) != rulesCalls) ++auctionsDiffering;
             }
             if (o->check) {
                 std::string error = CheckHand(host);
@@ -406,7 +507,17 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
         for (auto& [key, n] : byPlan) std::cout << "plan " << key << ": " << n << "\n";
         if (o->check) std::cout << "all invariants hold\n";
         if (o->analyse) {
-            std::cout << "double-dummy analysis (" << analysisSeconds << " s of the time above):\n" << summary.Text();
+            std::cout << "double-dummy analysis (" << analysisSeconds << " s of the time above)"
+                      << (compareRules ? ", expert card play " + o->table.expert : std::string()) << ":\n"
+                      << summary.Text();
+            if (compareRules) {
+                const ExpertStats& stats = ExpertPlayStats();
+                std::cout << "expert cards: " << stats.cards << ", mean time per expert card "
+                          << (stats.cards > 0 ? stats.seconds / stats.cards : 0.0) << " s\n"
+                          << "the same hands with the rules alone (auctions that differed: " << auctionsDiffering
+                          << "):\n"
+                          << rulesSummary.Text();
+            }
             for (const std::string& e : analysisErrors) std::cout << "not analysed: " << e << "\n";
         }
         // Refused boards fail the command once the others have been played.

@@ -143,6 +143,13 @@ void SetRubberPosition(int nsGames, int ewGames, int nsBelow, int ewBelow) {
     G.GameScore[row][2] = G.PartScore[2] = ewBelow;
 }
 
+void SetFixedScorePosition(int hand) {
+    // Bit 1 North-South, bit 2 East-West, for boards 1 to 16.
+    static const int cycle[16] = {0, 1, 2, 3, 1, 2, 3, 0, 2, 3, 0, 1, 3, 0, 1, 2};
+    int v = cycle[(hand - 1) % 16];
+    SetRubberPosition(v & 1, (v & 2) >> 1, 0, 0);
+}
+
 std::string DealtVulnerability(const RecordingHost& host) {
     return VulnerabilityName(host.score.vulnerable[1], host.score.vulnerable[2]);
 }

@@ -101,6 +101,10 @@ void ApplyMajors(const std::string& text);          // "NS=4,EW=5"
 // The position of the rubber: the games each side has won (0 or 1) and its points below the
 // line in the game being played (0 to 99).
 void SetRubberPosition(int nsGames, int ewGames, int nsBelow, int ewBelow);
+// A score position that depends on the hand number alone, so that a deal is bid the same
+// whatever was played before it: no games won, no part scores, and each side vulnerable by the
+// usual cycle of sixteen boards (hand 1 none, 2 North-South, 3 East-West, 4 both, ...).
+void SetFixedScorePosition(int hand);
 // The vulnerability when the hand just played was dealt, as the game record names it.
 std::string DealtVulnerability(const RecordingHost& host);
 

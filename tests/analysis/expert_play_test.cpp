@@ -151,6 +151,55 @@ TEST(ExpertCard, DummyUnblocks) {
                           "contract in 20 (100%); the rules' choice, the jack of spades, in 0 (0%).");
 }
 
+// A two-way finesse the auction places: 3NT, all three tricks needed, South led the 3 of spades
+// towards A J 2 and West followed with the 4; the queen is missing. The defender who showed
+// points holds it: the ace, then the finesse of the 10 through East, when East showed them; the
+// jack at once when West did (West has shown three spades, so the ace cannot drop the queen).
+TEST(ExpertCard, TakesTheFinesseTheAuctionPlaces) {
+    struct Case {
+        int shower;
+        const char *rules, *expert, *text;
+    };
+    const Case cases[] = {
+        {East, "SJ", "SA",
+         "In 20 layouts that fit the auction and the play so far, the ace of spades makes the contract in 20 "
+         "(100%); the rules' choice, the jack of spades, in 0 (0%). The rules say: Finesse."},
+        {West, "SA", "SJ",
+         "In 20 layouts that fit the auction and the play so far, the jack of spades makes the contract in 20 "
+         "(100%); the rules' choice, the ace of spades, in 0 (0%). The rules say: Finesse."},
+    };
+    for (const Case& k : cases) {
+        ExpertView v = Ending({{North, "SA"}, {North, "SJ"}, {North, "S2"}, {South, "SK"}, {South, "ST"},
+                               {West, "SQ"}, {West, "S5"}, {East, "S6"}, {East, "H2"}, {East, "H3"}},
+                              NoTrump, South, {"S3", "S4"}, South, 3, 6, 4);
+        v.visible[South] = v.visible[North] = true;
+        v.minPoints[k.shower] = 2;  // the queen is the only honour unseen
+        v.minLength[West][Spades] = k.shower == West ? 3 : 0;
+        ExpertChoice c = ChooseExpertCard(v, Card(k.rules), Fixed(20));
+        EXPECT_EQ(c.relaxed, Relaxed::None);
+        EXPECT_EQ(c.card, Card(k.expert)) << "points shown by seat " << k.shower;
+        EXPECT_EQ(c.Text("Finesse."), k.text);
+    }
+}
+
+// An entry that must be kept: 3NT, four of the last five tricks needed, West led a spade. Dummy's
+// clubs need the ace knocked out and the ace of spades is their only entry: dummy plays low and
+// South wins with the king. Winning with the ace leaves the clubs stranded. The defenders hold
+// nothing but the ace of clubs and hearts, so whoever wins the club must lead into South's ace.
+TEST(ExpertCard, KeepsDummysEntry) {
+    ExpertView v = Ending({{North, "SA"}, {North, "S2"}, {North, "CK"}, {North, "CQ"}, {North, "CJ"},
+                           {South, "SK"}, {South, "S3"}, {South, "C2"}, {South, "HA"}, {South, "H2"},
+                           {West, "CA"}, {West, "HK"}, {West, "H9"}, {West, "H8"},
+                           {East, "HQ"}, {East, "HJ"}, {East, "HT"}, {East, "H7"}, {East, "H6"}},
+                          NoTrump, West, {"S4"}, South, 3, 5, 3);
+    v.visible[South] = v.visible[North] = true;
+    ExpertChoice c = ChooseExpertCard(v, Card("SA"), Fixed(20));
+    EXPECT_EQ(c.card, Card("S2"));
+    EXPECT_EQ(c.Text("Win the trick."),
+              "In 20 layouts that fit the auction and the play so far, the 2 of spades makes the contract in 20 "
+              "(100%); the rules' choice, the ace of spades, in 0 (0%). The rules say: Win the trick.");
+}
+
 // Among cards of equal worth the rules' card stands; the text says so.
 TEST(ExpertCard, TiesGoToTheRulesCard) {
     ExpertView v = Ending({{West, "SA"}, {West, "SK"}, {North, "HA"}, {North, "DA"},

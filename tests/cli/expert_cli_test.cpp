@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sstream>
+
+#include "analysis/double_dummy.h"
 #include "analysis/expert_play.h"
 #include "cli/cli_run.h"
 
@@ -44,6 +47,52 @@ TEST(ExpertCli, PlayIsReproducible) {
     ASSERT_EQ(a.status, 0) << a.err;
     EXPECT_EQ(a.out, b.out);
     EXPECT_NE(a.out.find("In 8 layouts"), std::string::npos);
+}
+
+// With the expert on, --analyse also plays every hand with the rules alone from the same state:
+// its second table is the table of a run with the rules alone, and the auctions agree.
+TEST(ExpertCli, AnalyseMeasuresTheRulesOnTheSameHands) {
+    CliRun expert = RunKestrel({"selfplay", "--from", "3", "--count", "2", "--expert", "all", "--expert-layouts", "4",
+                                "--analyse"});
+    SetExpertSides(0);
+    CliRun rules = RunKestrel({"selfplay", "--from", "3", "--count", "2", "--analyse"});
+    ASSERT_EQ(expert.status, 0) << expert.err;
+    ASSERT_EQ(rules.status, 0) << rules.err;
+    std::size_t second = expert.out.find("the same hands with the rules alone (auctions that differed: 0):\n");
+    ASSERT_NE(second, std::string::npos) << expert.out;
+    std::size_t table = rules.out.find("                  all");
+    ASSERT_NE(table, std::string::npos) << rules.out;
+    EXPECT_EQ(expert.out.substr(expert.out.find('\n', second) + 1), rules.out.substr(rules.out.rfind('\n', table) + 1));
+    EXPECT_NE(expert.out.find("expert cards: "), std::string::npos);
+    EXPECT_EQ(expert.out.find("expert cards: 0,"), std::string::npos) << "the expert chose no card";
+}
+
+// --imps: every deal's IMPs follow from the two declaring scores it prints, and the total is
+// their sum; it refuses to be told the expert's sides.
+TEST(ExpertCli, ImpsFollowFromTheScoresOfBothTables) {
+    CliRun r = RunKestrel({"selfplay", "--from", "5", "--count", "3", "--expert-layouts", "4", "--imps"});
+    SetExpertSides(0);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream in(r.out);
+    std::string line;
+    int sum = 0, deals = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind("hand ", 0) != 0 || line.find("not played") != std::string::npos) continue;
+        int expertScore = std::stoi(line.substr(line.find(" tricks ") + 8));
+        std::size_t rulesAt = line.find("rules declaring");
+        int rulesScore = std::stoi(line.substr(line.find(" tricks ", rulesAt) + 8));
+        int imps = std::stoi(line.substr(line.rfind(", ") + 2));
+        EXPECT_EQ(imps, Imps(expertScore - rulesScore)) << line;
+        sum += imps;
+        ++deals;
+    }
+    EXPECT_EQ(deals, 3) << r.out;
+    char total[64];
+    std::snprintf(total, sizeof total, "IMPs to the expert: %+d in total", sum);
+    EXPECT_NE(r.out.find(total), std::string::npos) << r.out;
+    CliRun refused = RunKestrel({"selfplay", "--count", "1", "--expert", "all", "--imps"});
+    SetExpertSides(0);
+    EXPECT_NE(refused.status, 0);
 }
 
 }  // namespace kestrel::test
