@@ -251,20 +251,13 @@ std::string PlayState(bool withWhy) {
     return withWhy ? s + " | " + G.WhyText : s;
 }
 
-// A search that goes on until it is cancelled: many layouts and all the time in the world.
-ExpertConfig Endless() {
-    ExpertConfig c;
-    c.budgetSeconds = 600;
-    c.maxLayouts = 3000;
-    return c;
-}
 
 class ExpertInTheGame : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         SetHost(game);
-        SetExpertSides(3, Endless());
+        SetExpertSides(3, Fixed(8));  // long enough a search to act in
     }
     void TearDown() override { SetExpertSides(0); }
     // The computer plays hand 3 at every seat, the expert choosing every card but the lead.
@@ -315,8 +308,8 @@ TEST_F(ExpertInTheGame, TakeBackDuringASearchPlaysNoCardOfIt) {
         if (afterTakeBack.empty() && G.TricksPlayed >= 3 && G.TrickCard[G.Leader] != 0) {
             RewindPlay();
             afterTakeBack = PlayState(false);
-        } else if (!afterTakeBack.empty()) {
-            G.CloseRequested = -1;  // the next seat thinks: the play went on
+        } else if (!afterTakeBack.empty() && G.PlayInterrupt == 0) {
+            G.CloseRequested = -1;  // the flow took the take-back in and the next seat thinks
         }
     };
     PlayHand();

@@ -170,7 +170,8 @@ private slots:
             const int seat = G.CurrentSeat;
             const std::string why = G.WhyText;
             QVERIFY2(why.rfind("In 12 layouts ", 0) == 0, why.c_str());
-            QCOMPARE(w->Why().Text(), QString::fromStdString(why));
+            // The window shows the line breaks of the text as plain ones.
+            QCOMPARE(w->Why().Text(), QString::fromStdString(why).replace("\r\n", "\n"));
             // The same search, given the rules' card, gives the same card and the same text.
             const std::size_t at = why.find(" The rules say: ");
             const std::string rulesWhy = at == std::string::npos ? "" : why.substr(at + 16);
