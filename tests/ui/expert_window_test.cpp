@@ -78,6 +78,8 @@ class ExpertWindowTest : public QObject {
         w->StartUp();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QTRY_VERIFY(w->StartUpOffered());
+        // No pauses between the calls and cards: the thinking is what the tests wait for.
+        G.PauseAfterBid = G.PauseAfterAllBids = G.PauseAfterCard = G.PauseAfterTrick = 0;
     }
 
     // Plays the picked deal as the user: proposals accepted, Continue pressed; `each` runs first
@@ -195,7 +197,7 @@ private slots:
         Item("MenuExpertOpponents")->trigger();
         bool requested = false, newHand = false;
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (requested || !ThinkingNow() || G.TricksPlayed < 1) return;
+            if (requested || !ThinkingNow()) return;
             requested = true;
             Item("MenuDeal")->trigger();
         });
@@ -217,7 +219,7 @@ private slots:
     // play goes on from the take-back.
     void takeBackDuringASearchPlaysNothingOfIt() {
         Open();
-        w->expertConfig = Layouts(60);
+        w->expertConfig = Layouts(20);
         Item("MenuExpertNorth")->trigger();
         Item("MenuExpertOpponents")->trigger();
         QString afterTakeBack;
@@ -249,7 +251,7 @@ private slots:
         Item("MenuExpertOpponents")->trigger();
         bool closed = false;
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (closed || !ThinkingNow() || G.TricksPlayed < 1) return;
+            if (closed || !ThinkingNow()) return;
             closed = true;
             w->close();
         });
