@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "core/state.h"
 #include "core/text.h"
+#include "core/thinking.h"
 
 namespace kestrel {
 
@@ -172,6 +173,11 @@ ExpertChoice ChooseExpertCard(const ExpertView& v, int rulesCard, const ExpertCo
 
     auto start = std::chrono::steady_clock::now();
     for (const Layout& layout : layouts) {
+        if (config.cancel && config.cancel->load()) {
+            out.card = 0;
+            out.scores.clear();
+            return out.error = "cancelled", out;
+        }
         PlayPosition p = v.position;
         std::copy(layout.owner, layout.owner + 53, p.owner);
         CardTricks solved = SolveAllCards(p);
@@ -282,9 +288,22 @@ void SetExpertSides(int sides, const ExpertConfig& config) {
         if (!(bits & SideOf(player)) && !(bits & (declaring ? 4 : 8))) return;
         // The opening lead stays the rules' own: the dummy is not yet in view.
         if (G.TricksPlayed == 0 && G.PlayedCard[G.Leader][1] == 0) return;
+        // The search may take a while: the game goes on serving the user meanwhile. A take-back
+        // then drops it, and no card is played.
+        const ExpertView view = ExpertViewFromState(player);
+        const int rulesCard = card;
+        ExpertChoice choice;
         auto began = std::chrono::steady_clock::now();
-        ExpertChoice choice = ChooseExpertCard(ExpertViewFromState(player), card, config);
+        bool finished = ThinkWhileWaiting([&](const std::atomic<bool>& cancel) {
+            ExpertConfig c = config;
+            c.cancel = &cancel;
+            choice = ChooseExpertCard(view, rulesCard, c);
+        });
         ExpertPlayStats().seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        if (!finished) {
+            card = 0;
+            return;
+        }
         if (choice.card == 0) return;
         ExpertPlayStats().cards++;
         G.WhyText = choice.Text(G.WhyText);

@@ -5,6 +5,7 @@
 // Plain structs in and out; only the *FromState helpers read the game state.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ struct ExpertConfig {
     int minLayouts = 20;         // solved even when the budget is spent
     int maxLayouts = 120;
     int fixedLayouts = 0;        // when above 0: exactly this many, whatever the time (reproducible)
+    // When given and set (from another thread), the search stops before its next layout and
+    // makes no choice (card 0, error "cancelled").
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 // What the seat to play knows. position holds the real cards; the sampler keeps only those of

@@ -575,7 +575,11 @@ void SetCardAdviser(CardAdviser adviser) { Adviser() = std::move(adviser); }
 void PlayCard(int player, int card) {
     Host& host = GetHost();
     // 1. The adviser's second opinion, then a recorded decision takes the place of the card.
-    if (Adviser() && G.TricksPlayed < 13 && card != 0) Adviser()(player, card);
+    if (Adviser() && G.TricksPlayed < 13 && card != 0) {
+        Adviser()(player, card);
+        // The user took cards back while the adviser thought: nothing is played.
+        if (card == 0) return;
+    }
     host.SubstituteCard(player, card);
     // 2. The user's turn: the engine's card is the proposal.
     if (UserPlaysSeat(player) && !G.AwaitingUser) {

@@ -32,7 +32,8 @@ void PlayCard(int player, int card);
 
 // A second opinion on every card before it takes effect (the expert card player sits above the
 // engine and installs one): given the seat and the rules' card it may change the card and
-// G.WhyText. Empty by default: the rules' card stands.
+// G.WhyText. Empty by default: the rules' card stands. An adviser interrupted by the user's
+// take-back sets the card to 0: PlayCard then returns without playing.
 using CardAdviser = std::function<void(int player, int& card)>;
 void SetCardAdviser(CardAdviser adviser);
 void PickUpTrick();

@@ -132,6 +132,13 @@ public:
     // (passed out, thrown out, scored without play). Headless tools play one hand at a time.
     virtual bool ContinuesToNextDeal() { return true; }
 
+    // Whether long computations (the expert's search) run on a worker thread while the waits
+    // go on serving the user's events. The headless hosts run them inline.
+    virtual bool ThinksInBackground() { return false; }
+    // Called from the worker thread when it has finished: a KeepAlive blocked waiting for an
+    // event must return. Must be safe to call from any thread.
+    virtual void WakeUp() {}
+
     // A decision is about to take effect: the host may substitute a recorded one (returns true).
     // A recorded call goes in before the engine's own choice is judged and stands as recorded.
     virtual bool SubstituteCall(int seat, int& call) { (void)seat, (void)call; return false; }

@@ -16,7 +16,10 @@ namespace kestrel {
 
 namespace {
 
-constexpr int kLines = 18;
+constexpr int kLines = 19;
+// A file of an earlier version ends after its 18th line; the items of the later lines then
+// keep their defaults.
+constexpr int kEarlierLines = 18;
 
 // One item of the file: where it lives in the state, and the values it may take.
 enum class Kind { Int, Flag, Text, Colour, Ignored, IgnoredText };
@@ -70,6 +73,7 @@ std::vector<std::vector<Item>> Layout(GameState& s) {
          Score(s.GameScore[1][2])},
         {Score(s.GameScore[2][1]), Score(s.GameScore[2][2]), Score(s.GameScore[3][1]),
          Score(s.GameScore[3][2])},
+        {Flag(o.ExpertNorth), Flag(o.ExpertOpponents)},
     };
 }
 
@@ -218,18 +222,20 @@ SettingsParse ParseSettings(const std::string& text) {
             return r;
         }
     std::vector<std::string> lines = SplitLines(text);
-    while (lines.size() > kLines && lines.back().find_first_not_of(" \t") == std::string::npos)
+    while (lines.size() > kEarlierLines && lines.back().find_first_not_of(" \t") == std::string::npos)
         lines.pop_back();
-    if (lines.size() != kLines) {
+    if (lines.size() != kLines && lines.size() != kEarlierLines) {
         r.problem = "the file has " + std::to_string(lines.size()) +
-                    (lines.size() == 1 ? " line" : " lines") + " instead of 18";
+                    (lines.size() == 1 ? " line" : " lines") + " instead of " + std::to_string(kLines);
         return r;
     }
     // 2. Every item of the right kind; nothing is applied until all are read.
     GameState staged = G;
     auto layout = Layout(staged);
     const auto defaults = Layout(const_cast<GameState&>(Defaults()));
-    for (int l = 0; l < kLines; ++l) {
+    for (std::size_t l = lines.size(); l < layout.size(); ++l)
+        for (std::size_t k = 0; k < layout[l].size(); ++k) *layout[l][k].value = *defaults[l][k].value;
+    for (int l = 0; l < static_cast<int>(lines.size()); ++l) {
         std::vector<Raw> items;
         std::string problem;
         const std::string where = "line " + std::to_string(l + 1);

@@ -1,5 +1,7 @@
 // The settings file kstr.ini: every option, the rubber's scores and a game in progress, in
-// 18 lines of comma-separated items (texts in double quotes, flags -1/0, lines ended by CR LF).
+// 19 lines of comma-separated items (texts in double quotes, flags -1/0, lines ended by CR LF).
+// The 19th line, the expert card play switches, came later: a file of 18 lines is read with
+// them off.
 // The functions take the file's path; where the file lives is the caller's choice.
 #pragma once
 

@@ -67,6 +67,10 @@ struct OptionsRec {
     int Faces = 0;
     int WhyAlwaysUp = 0;
     int WhatOption = 0;
+    // Expert card play (double-dummy sampling) for North and South's proposals, and for East
+    // and West. Off: the rules play.
+    int ExpertNorth = 0;
+    int ExpertOpponents = 0;
 };
 
 // Working memories of the bidding engines, cleared with the rest of the per-hand state.

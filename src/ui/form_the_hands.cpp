@@ -11,6 +11,7 @@
 #include "core/flow.h"
 #include "core/rewind.h"
 #include "core/state.h"
+#include "core/thinking.h"
 #include "ui/card_renderer.h"
 #include "ui/form_bid_table.h"
 #include "ui/main_window.h"
@@ -584,8 +585,9 @@ void FormTheHands::keyPressEvent(QKeyEvent* e) {
 }
 
 void FormTheHands::ComRewind_Click() {
-    // Only during the user's turn in the play, and never twice at once.
-    if (rewindRunning_ || !G.PlayInProgress || !G.AwaitingUser) return;
+    // Only during the user's turn in the play, or while a computer player thinks (its search
+    // is then dropped), and never twice at once.
+    if (rewindRunning_ || !G.PlayInProgress || !(G.AwaitingUser || ThinkingNow())) return;
     rewindRunning_ = true;
     if (G.TricksPlayed > 0) rewind_->hide();
     LowerRaisedCards();

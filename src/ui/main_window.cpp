@@ -28,6 +28,7 @@
 #include "core/text.h"
 #include "scoring/rubber.h"
 #include "analysis/claim.h"
+#include "analysis/expert_play.h"
 #include "analysis/hand_record.h"
 #include "ui/card_renderer.h"
 #include "ui/deal_files.h"
@@ -338,6 +339,18 @@ void MDIKSTR::BuildMenus() {
                 if (G.PlayInProgress && G.AwaitingUser)
                     hands_->SetPointer(G.CurrentSeat, on ? G.HumanCard : 0);
             });
+    // The computer's card play by search instead of the rules, for partner North (who also
+    // gives the user's proposals) and for the opponents; the next card follows the item.
+    connect(AddItem(options, "&Expert Card Play for North", "MenuExpertNorth", true),
+            &QAction::toggled, this, [this, flag](bool on) {
+                G.Options.ExpertNorth = flag(on);
+                ApplyExpertPlay();
+            });
+    connect(AddItem(options, "Expert Card Play for the &Opponents", "MenuExpertOpponents", true),
+            &QAction::toggled, this, [this, flag](bool on) {
+                G.Options.ExpertOpponents = flag(on);
+                ApplyExpertPlay();
+            });
     options->addSeparator();
     connect(AddItem(options, "Set &Aggressiveness ...", "MenuSetAggressiveness"),
             &QAction::triggered, this,
@@ -540,11 +553,20 @@ void MDIKSTR::ApplyCheckMarks() {
     set("MenuBestHands", G.Options.BestHands);
     set("MenuWorstHands", G.Options.WorstHands);
     set("MenuDontScoreHand", G.Options.DontScoreHand);
+    set("MenuExpertNorth", G.Options.ExpertNorth);
+    set("MenuExpertOpponents", G.Options.ExpertOpponents);
+    ApplyExpertPlay();
     if (G.Options.SameDealer) G.KeepDealer = -1;
     if (G.Options.SameHand) G.ReplayHand = -1;
     RubbersCaption();
     const char* names[4] = {"MenuDecideatTime", "MenuThrowThem", "MenuPlayThem", "MenuScoreThem"};
     for (int mode = 0; mode <= 3; ++mode) set(names[mode], G.OneLevelMode == mode);
+}
+
+void MDIKSTR::ApplyExpertPlay() {
+    // North-South (North's cards and the user's proposals), East-West.
+    const int sides = (G.Options.ExpertNorth ? 1 : 0) | (G.Options.ExpertOpponents ? 2 : 0);
+    SetExpertSides(sides, expertConfig);
 }
 
 void MDIKSTR::Load() {

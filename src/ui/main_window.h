@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/expert_play.h"
 #include "core/hand_library.h"
 #include "core/host.h"
 #include "ui/form_analysis.h"
@@ -140,6 +141,10 @@ public:
     // The Show Points and Show QT captions while a deal is prepared, and after it is shown.
     void ResetInfoCaptions();
     void DisplayInfo();
+    // The expert card play follows the options of its two menu items, with these settings
+    // (tests fix the number of layouts so that its choices can be checked).
+    void ApplyExpertPlay();
+    ExpertConfig expertConfig;
     // Whether an option's menu item is checked, by the item's object name.
     bool Checked(const char* objectName) const;
 

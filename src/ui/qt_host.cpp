@@ -83,6 +83,12 @@ bool QtHost::SubstituteCard(int seat, int& card) {
     return substituted;
 }
 
+void QtHost::WakeUp() {
+    // An empty call queued to the GUI thread: a wait blocked in processEvents returns.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [] {}, Qt::QueuedConnection);
+}
+
 long QtHost::Now() {
     constexpr long kDay = 24L * 60 * 60 * 100;
     // Ten seconds ahead at each look while a claim is played out: longer than any pause.

@@ -31,6 +31,9 @@ public:
     void ShowWindow(Window w) override;
     void HideWindow(Window w) override;
     void SettingsChanged() override;
+    // The expert's search runs on a worker thread; its end posts an event that wakes the wait.
+    bool ThinksInBackground() override { return true; }
+    void WakeUp() override;
     // The waits of the game carry the walk-through on.
     void TutorialStep() override;
     void HandScored(const HandRecord& record) override;

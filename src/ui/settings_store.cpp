@@ -93,6 +93,8 @@ void MDIKSTR::WriteSettingsFile() {
     G.Options.ShowCompBid = flag("MenuShowCompBid");
     G.Options.ShowCompPlay = flag("MenuShowComputerPlay");
     G.Options.WhyAlwaysUp = flag("MenuWhy");
+    G.Options.ExpertNorth = flag("MenuExpertNorth");
+    G.Options.ExpertOpponents = flag("MenuExpertOpponents");
     G.OneLevelMode = Checked("MenuThrowThem") ? 1 : Checked("MenuPlayThem") ? 2
                      : Checked("MenuScoreThem") ? 3 : 0;
     FileResult f = WriteSettings(settingsPath_);

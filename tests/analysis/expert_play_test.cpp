@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <initializer_list>
+#include <thread>
 #include <utility>
 
 #include "core/cards.h"
+#include "core/errors.h"
+#include "core/flow.h"
 #include "core/random.h"
+#include "core/rewind.h"
+#include "core/thinking.h"
 #include "test_util.h"
 
 namespace kestrel::test {
@@ -233,6 +240,133 @@ TEST(ExpertCard, RelaxesWhatNoLayoutFits) {
     EXPECT_EQ(c.relaxed, Relaxed::Auction);
     EXPECT_EQ(c.card, Card("SA"));
     EXPECT_NE(c.Text("").find("that fit the play so far (too few fit the auction as well)"), std::string::npos);
+}
+
+// A cancelled search makes no choice, whatever it had found so far.
+TEST(ExpertCard, CancelledSearchMakesNoChoice) {
+    ExpertView v = Ending({{West, "SA"}, {West, "SK"}, {North, "HA"}, {North, "DA"},
+                           {South, "CK"}, {South, "CQ"}, {East, "DK"}, {East, "DQ"}},
+                          NoTrump, West, {}, South, 4, 8, 3);
+    v.visible[West] = v.visible[North] = true;
+    std::atomic<bool> cancel{true};
+    ExpertConfig c = Fixed(20);
+    c.cancel = &cancel;
+    ExpertChoice choice = ChooseExpertCard(v, Card("SK"), c);
+    EXPECT_EQ(choice.card, 0);
+    EXPECT_EQ(choice.error, "cancelled");
+    EXPECT_EQ(choice.Text("The rules."), "The rules.");
+    cancel = false;
+    EXPECT_NE(ChooseExpertCard(v, Card("SK"), c).card, 0);
+}
+
+namespace {
+
+// The table as the flow shows it: the cards put in the middle, and the moment a new hand
+// brings the table up.
+class WatchedTable : public TableView {
+public:
+    void ShowTrickCard(int seat, int card) override { shown.emplace_back(seat, card); }
+    std::vector<std::pair<int, int>> shown;
+};
+
+// A host that thinks beside its waits, as the game window does; the test acts as the user in
+// its waits.
+class GameHost : public HeadlessHost {
+public:
+    bool ThinksInBackground() override { return true; }
+    void KeepAlive() override {
+        HeadlessHost::KeepAlive();
+        if (onWait) onWait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    void ShowWindow(Window w) override {
+        if (w == Window::Hands && onHands) onHands();
+    }
+    TableView& Table() override { return table; }
+    std::function<void()> onWait, onHands;
+    WatchedTable table;
+};
+
+// What a cancelled search must leave as it was: the tricks, the cards on the table and in the
+// hands, and (withWhy) the reasons shown.
+std::string PlayState(bool withWhy) {
+    std::string s = "trick " + std::to_string(G.TricksPlayed) + " won " + std::to_string(G.TricksWon[1]) + "-" +
+                    std::to_string(G.TricksWon[2]) + " leader " + std::to_string(G.Leader) + " |";
+    for (int seat = 1; seat <= 4; ++seat) s += " " + std::to_string(G.TrickCard[seat]);
+    for (int seat = 1; seat <= 4; ++seat) {
+        s += " |";
+        for (int i = 1; i <= 13; ++i) s += " " + std::to_string(G.Hand[seat][i]);
+    }
+    return withWhy ? s + " | " + G.WhyText : s;
+}
+
+
+class ExpertInTheGame : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        SetHost(game);
+        SetExpertSides(3, Fixed(8));  // long enough a search to act in
+    }
+    void TearDown() override { SetExpertSides(0); }
+    // The computer plays hand 3 at every seat, the expert choosing every card but the lead.
+    void PlayHand() {
+        G.HandNumber = 3;
+        G.Dealer = 3;
+        PlayComputerHand();
+    }
+    GameHost game;
+};
+
+}  // namespace
+
+// Deal during a search: the search stops, no card of it is played and the hand is left as it
+// stood when the user asked, until the new hand is dealt.
+TEST_F(ExpertInTheGame, DealDuringASearchPlaysNoCardOfIt) {
+    std::string atRequest;
+    std::size_t shownAtRequest = 0;
+    bool checked = false;
+    game.onWait = [&] {
+        if (!ThinkingNow()) return;
+        if (atRequest.empty() && G.TricksPlayed >= 2) {
+            atRequest = PlayState(true);
+            shownAtRequest = game.table.shown.size();
+            G.DealRequested = -1;
+        } else if (checked) {
+            G.CloseRequested = -1;  // the new hand is under way: enough
+        }
+    };
+    game.onHands = [&] {
+        if (atRequest.empty() || checked) return;
+        checked = true;
+        EXPECT_EQ(PlayState(true), atRequest);
+        EXPECT_EQ(game.table.shown.size(), shownAtRequest);
+    };
+    PlayHand();
+    ASSERT_FALSE(atRequest.empty()) << "no search was seen";
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(ThinkingNow());
+}
+
+// A take-back during a search: the searching seat plays nothing; the cards go back as the
+// take-back says and the play goes on from there.
+TEST_F(ExpertInTheGame, TakeBackDuringASearchPlaysNoCardOfIt) {
+    std::string afterTakeBack;
+    game.onWait = [&] {
+        if (!ThinkingNow()) return;
+        if (afterTakeBack.empty() && G.TricksPlayed >= 3 && G.TrickCard[G.Leader] != 0) {
+            RewindPlay();
+            afterTakeBack = PlayState(false);
+        } else if (!afterTakeBack.empty() && G.PlayInterrupt == 0) {
+            G.CloseRequested = -1;  // the flow took the take-back in and the next seat thinks
+        }
+    };
+    PlayHand();
+    ASSERT_FALSE(afterTakeBack.empty()) << "no search was seen";
+    // Nothing was played after the take-back (the leader's search was stopped by the closing);
+    // the lead's own reasons may have been written meanwhile.
+    EXPECT_EQ(PlayState(false), afterTakeBack);
+    EXPECT_FALSE(ThinkingNow());
 }
 
 }  // namespace kestrel::test

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "core/flow.h"
 #include "core/saved_game.h"
@@ -62,7 +63,7 @@ protected:
     std::string path;
 };
 
-const char* const kDefaultLines[18] = {
+const char* const kDefaultLines[19] = {
     "\"\",\"\",\"\",0",
     "0,0,0,0,\"\"",
     "2159,-1,-1,-1,-1",
@@ -81,17 +82,18 @@ const char* const kDefaultLines[18] = {
     "0,0,0,0",
     "0,0,0,0",
     "0,0,0,0",
+    "0,0",
 };
 
-TEST_F(SettingsFileTest, FirstStartWritesTheEighteenDefaultLines) {
+TEST_F(SettingsFileTest, FirstStartWritesTheDefaultLines) {
     G.Aggressiveness[2] = 4;  // anything in memory gives way to the defaults
     SettingsRead r = ReadSettings(path);
     EXPECT_TRUE(r.created);
     EXPECT_FALSE(r.damaged);
     EXPECT_TRUE(r.write.ok) << r.write.error;
     std::vector<std::string> lines = Lines(ReadFile(path));
-    ASSERT_EQ(lines.size(), 18u);
-    for (int i = 0; i < 18; ++i) EXPECT_EQ(lines[i], kDefaultLines[i]) << "line " << i + 1;
+    ASSERT_EQ(lines.size(), 19u);
+    for (int i = 0; i < 19; ++i) EXPECT_EQ(lines[i], kDefaultLines[i]) << "line " << i + 1;
     EXPECT_EQ(G.Aggressiveness[2], 2);
     // Read back, nothing changes and nothing is reported.
     SettingsRead again = ReadSettings(path);
@@ -129,6 +131,7 @@ void SetEveryItem() {
     G.RubberTotal[2] = 2;
     G.RubbersWon[1] = 3, G.RubbersWon[2] = 70000, G.GameScore[1][1] = 120, G.GameScore[1][2] = 40;
     G.GameScore[2][1] = 0, G.GameScore[2][2] = 60, G.GameScore[3][1] = 0, G.GameScore[3][2] = 0;
+    G.Options.ExpertNorth = 0, G.Options.ExpertOpponents = -1;
 }
 
 TEST_F(SettingsFileTest, WrittenFileReadsBackEveryItemUnchanged) {
@@ -144,6 +147,8 @@ TEST_F(SettingsFileTest, WrittenFileReadsBackEveryItemUnchanged) {
     EXPECT_EQ(G.RubberTotal[1], 123456);
     EXPECT_EQ(G.ReservedInt1, -32768);
     EXPECT_EQ(G.SavedGame, " 1234: 2: 0: 0: P  P  X  X  X  X  X ");
+    EXPECT_EQ(G.Options.ExpertNorth, 0);
+    EXPECT_EQ(G.Options.ExpertOpponents, -1);
     // Applied: the part scores from the open game row, Same Dealer and Same Hand in force.
     EXPECT_EQ(G.PartScore[1], 0);
     EXPECT_EQ(G.PartScore[2], 60);
@@ -162,6 +167,48 @@ TEST_F(SettingsFileTest, FileOfAnEarlierVersionWithBareLineFeedsAndBlanksIsRead)
     EXPECT_FALSE(r.damaged) << r.problem;
     EXPECT_EQ(G.Aggressiveness[1], 1);
     EXPECT_EQ(G.Aggressiveness[4], 4);
+}
+
+// A file written before the expert switches existed ends after 18 lines: it is read whole,
+// with both switches off whatever was in memory, and nothing is reported; the next write
+// adds the 19th line.
+TEST_F(SettingsFileTest, EighteenLineFileReadsWithTheExpertOff) {
+    for (const char* ending : {"\r\n", "\r\n\r\n"}) {
+        std::string text;
+        for (int i = 0; i < 18; ++i) text += std::string(kDefaultLines[i]) + "\r\n";
+        text.replace(text.find("2,2,2,2"), 7, "1,2,3,4");
+        text.replace(text.size() - 2, 2, ending);  // a blank line after the last is allowed
+        fs::create_directories(fs::path(path).parent_path());
+        WriteFile(path, text);
+        G.Options.ExpertNorth = G.Options.ExpertOpponents = -1;
+        SettingsRead r = ReadSettings(path);
+        EXPECT_FALSE(r.damaged) << r.problem;
+        EXPECT_TRUE(r.fallbacks.empty());
+        EXPECT_EQ(G.Aggressiveness[4], 4);
+        EXPECT_EQ(G.Options.ExpertNorth, 0);
+        EXPECT_EQ(G.Options.ExpertOpponents, 0);
+        EXPECT_TRUE(Others().empty()) << "nothing kept aside";
+        ASSERT_TRUE(WriteSettings(path).ok);
+        std::vector<std::string> lines = Lines(ReadFile(path));
+        ASSERT_EQ(lines.size(), 19u);
+        EXPECT_EQ(lines[18], "0,0");
+    }
+}
+
+// The expert switches go into the 19th line and come back from it, each on its own.
+TEST_F(SettingsFileTest, ExpertSwitchesRoundTrip) {
+    for (auto [north, opponents, line] : {std::tuple{-1, 0, "-1,0"}, std::tuple{0, -1, "0,-1"},
+                                          std::tuple{-1, -1, "-1,-1"}, std::tuple{0, 0, "0,0"}}) {
+        G.Options.ExpertNorth = north;
+        G.Options.ExpertOpponents = opponents;
+        ASSERT_TRUE(WriteSettings(path).ok);
+        EXPECT_EQ(Lines(ReadFile(path)).back(), line);
+        G.Options.ExpertNorth = G.Options.ExpertOpponents = 7;
+        SettingsRead r = ReadSettings(path);
+        EXPECT_FALSE(r.damaged) << r.problem;
+        EXPECT_EQ(G.Options.ExpertNorth, north) << line;
+        EXPECT_EQ(G.Options.ExpertOpponents, opponents) << line;
+    }
 }
 
 struct DamagedCase {
@@ -215,7 +262,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"missing_item", Replaced("2,2,2,2", "2,2,2")},
         DamagedCase{"extra_item", Replaced("-1,-1\r\n", "-1,-1,-1\r\n")},
         DamagedCase{"open_quote", Replaced("0,0,0,0,\"\"", "0,0,0,0,\" 12: 1")},
-        DamagedCase{"nineteen_lines", DefaultText() + "1,2,3\r\n"},
+        DamagedCase{"twenty_lines", DefaultText() + "1,2,3\r\n"},
+        DamagedCase{"expert_line_of_three", Replaced("0,0,0,0\r\n0,0\r\n", "0,0,0,0\r\n0,0,0\r\n")},
+        DamagedCase{"expert_word", Replaced("0,0,0,0\r\n0,0\r\n", "0,0,0,0\r\non,0\r\n")},
         DamagedCase{"huge", DefaultText() + std::string(100000, ' ')},
         DamagedCase{"binary", std::string("\0\x01\x02\xff kstr", 9) + DefaultText()}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -272,7 +321,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FallbackCase{"negative_score", "0,0,0,0\r\n1,", "0,-40,0,0\r\n1,",
                                    "line 16 item 2"},
                       FallbackCase{"number_too_long", "0,3000,4500", "0,99999999999999999999,4500",
-                                   "line 15 item 2"}),
+                                   "line 15 item 2"},
+                      FallbackCase{"expert_flag_of_2", "0,0,0,0\r\n0,0\r\n", "0,0,0,0\r\n0,2\r\n",
+                                   "line 19 item 2"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SettingsFileTest, UnreadableSavedGameIsDiscardedWithTheRestKept) {

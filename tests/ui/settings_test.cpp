@@ -135,8 +135,9 @@ private slots:
         QCOMPARE(SettingsFilePath(), File());
         Open();
         QStringList lines = Lines();
-        QCOMPARE(lines.size(), 18);
+        QCOMPARE(lines.size(), 19);
         QCOMPARE(lines[3], QString("50,150,50,150,16711680"));
+        QCOMPARE(lines[18], QString("0,0"));  // the expert card play off
         QVERIFY(questions.isEmpty());
     }
 
@@ -194,7 +195,7 @@ private slots:
         ChooseColour(QColor(10, 20, 30));
         // In the file before the program closes: red 10, green 20, blue 30 as one number.
         QCOMPARE(Lines()[3].section(',', 4), QString::number(10 + 20 * 256 + 30 * 65536));
-        QCOMPARE(Lines().size(), 18);
+        QCOMPARE(Lines().size(), 19);
     }
 
     void failedWritesAreToldOnce() {
@@ -217,7 +218,7 @@ private slots:
         Open();
         QCOMPARE(questions.size(), 1);
         QVERIFY(questions[0].contains(".bad"));
-        QCOMPARE(Lines().size(), 18);
+        QCOMPARE(Lines().size(), 19);
         QStringList bad = QDir(dir.path()).entryList({"*.bad"}, QDir::Files);
         QCOMPARE(bad.size(), 1);
     }
