@@ -10,7 +10,7 @@
 #include "declarer/end_game.h"
 #include "declarer/plan.h"
 #include "declarer/trumps.h"
-#include "play/high_cards_out.h"
+#include "declarer/high_cards_out.h"
 #include "play/knowledge.h"
 
 namespace kestrel {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/cards.h"
-#include "core/flow.h"
+#include "game/flow.h"
 #include "core/state.h"
 #include "declarer/shorthand.h"
 #include "core/text.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/hand_library.h"
+#include "game/hand_library.h"
 #include "core/host.h"
 #include "ui/form_analysis.h"
 

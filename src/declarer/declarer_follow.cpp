@@ -1,4 +1,4 @@
-#include "play/declarer_follow.h"
+#include "declarer/declarer_follow.h"
 
 #include "core/cards.h"
 #include "core/state.h"

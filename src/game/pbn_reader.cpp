@@ -1,9 +1,9 @@
-#include "core/pbn_reader.h"
+#include "game/pbn_reader.h"
 
 #include <cctype>
 #include <map>
 
-#include "core/pbn.h"
+#include "game/pbn.h"
 #include "core/text.h"
 #include "core/text_file.h"
 

@@ -1,4 +1,4 @@
-#include "core/pbn.h"
+#include "game/pbn.h"
 
 #include <cctype>
 #include <sstream>

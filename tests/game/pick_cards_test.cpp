@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/flow.h"
-#include "core/pick_cards.h"
+#include "game/flow.h"
+#include "game/pick_cards.h"
 #include "core/random.h"
 #include "test_util.h"
 

@@ -1,4 +1,4 @@
-#include "core/flow.h"
+#include "game/flow.h"
 
 #include <chrono>
 #include <cmath>
@@ -14,17 +14,17 @@
 #include "core/errors.h"
 #include "core/hand_record.h"
 #include "core/host.h"
-#include "core/pick_cards.h"
+#include "game/pick_cards.h"
 #include "core/random.h"
-#include "core/saved_game.h"
+#include "game/saved_game.h"
 #include "core/state.h"
-#include "core/status_line.h"
+#include "game/status_line.h"
 #include "core/text.h"
 #include "declarer/plan.h"
-#include "play/choose_card.h"
+#include "game/choose_card.h"
 #include "play/discards.h"
 #include "play/knowledge.h"
-#include "play/leads.h"
+#include "defence/leads.h"
 #include "scoring/rubber.h"
 
 namespace kestrel {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/flow.h"
-#include "core/pbn.h"
+#include "game/flow.h"
+#include "game/pbn.h"
 #include "core/random.h"
 #include "test_util.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/flow.h"
-#include "core/saved_game.h"
+#include "game/flow.h"
+#include "game/saved_game.h"
 #include "test_util.h"
 
 namespace kestrel {

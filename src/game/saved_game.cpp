@@ -1,4 +1,4 @@
-#include "core/saved_game.h"
+#include "game/saved_game.h"
 
 #include <vector>
 

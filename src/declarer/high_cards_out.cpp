@@ -1,4 +1,4 @@
-#include "play/high_cards_out.h"
+#include "declarer/high_cards_out.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "core/pick_cards.h"
+#include "game/pick_cards.h"
 
 #include "core/cards.h"
 #include "core/errors.h"

@@ -1,4 +1,4 @@
-#include "core/hand_library.h"
+#include "game/hand_library.h"
 
 #include <sqlite3.h>
 
@@ -7,9 +7,9 @@
 #include <functional>
 #include <set>
 
-#include "core/flow.h"
-#include "core/library_fill.h"
-#include "core/pbn.h"
+#include "game/flow.h"
+#include "game/library_fill.h"
+#include "game/pbn.h"
 #include "core/random.h"
 #include "hand_records.h"
 #include "test_util.h"

@@ -1,11 +1,11 @@
-#include "core/library_fill.h"
+#include "game/library_fill.h"
 
 #include <optional>
 #include <vector>
 
 #include "core/errors.h"
-#include "core/flow.h"
-#include "core/headless_host.h"
+#include "game/flow.h"
+#include "game/headless_host.h"
 #include "core/state.h"
 
 namespace kestrel {

@@ -1,4 +1,4 @@
-#include "core/settings_file.h"
+#include "game/settings_file.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "core/saved_game.h"
+#include "game/saved_game.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "scoring/rubber.h"

@@ -1,14 +1,14 @@
-#include "play/choose_card.h"
+#include "game/choose_card.h"
 
 #include "core/cards.h"
-#include "core/flow.h"
+#include "game/flow.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "declarer/plan.h"
-#include "play/declarer_follow.h"
-#include "play/defence.h"
+#include "declarer/declarer_follow.h"
+#include "defence/defence.h"
 #include "play/knowledge.h"
-#include "play/leads.h"
+#include "defence/leads.h"
 
 namespace kestrel {
 

@@ -1,4 +1,4 @@
-#include "core/rewind.h"
+#include "game/rewind.h"
 
 #include "declarer/plan.h"
 

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/flow.h"
-#include "core/saved_game.h"
-#include "core/settings_file.h"
+#include "game/flow.h"
+#include "game/saved_game.h"
+#include "game/settings_file.h"
 #include "test_util.h"
 
 namespace kestrel {

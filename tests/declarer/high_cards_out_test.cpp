@@ -4,7 +4,7 @@
 #include "core/cards.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "play/high_cards_out.h"
+#include "declarer/high_cards_out.h"
 
 namespace kestrel::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/hand_library.h"
+#include "game/hand_library.h"
 
 namespace kestrel {
 

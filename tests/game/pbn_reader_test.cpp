@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/flow.h"
-#include "core/pbn_reader.h"
-#include "core/pick_cards.h"
+#include "game/flow.h"
+#include "game/pbn_reader.h"
+#include "game/pick_cards.h"
 #include "core/text_file.h"
 #include "test_util.h"
 

@@ -1,6 +1,6 @@
-#include "core/headless_host.h"
+#include "game/headless_host.h"
 
-#include "core/flow.h"
+#include "game/flow.h"
 #include "core/state.h"
 
 namespace kestrel {

@@ -1,4 +1,4 @@
-#include "play/defence.h"
+#include "defence/defence.h"
 
 #include "core/cards.h"
 #include "core/state.h"

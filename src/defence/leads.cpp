@@ -1,11 +1,11 @@
-#include "play/leads.h"
+#include "defence/leads.h"
 
 #include "bidding/evaluation.h"
 #include "core/cards.h"
-#include "core/flow.h"
+#include "game/flow.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "play/choose_card.h"
+#include "game/choose_card.h"
 #include "play/discards.h"
 #include "play/knowledge.h"
 

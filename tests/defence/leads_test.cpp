@@ -1,5 +1,5 @@
 // The opening lead by priority and the defenders' later leads.
-#include "play/leads.h"
+#include "defence/leads.h"
 
 #include "play/play_fixture.h"
 

@@ -1,7 +1,7 @@
 // Taking back cards in the play, driven headless.
-#include "core/rewind.h"
+#include "game/rewind.h"
 
-#include "core/flow.h"
+#include "game/flow.h"
 #include "test_util.h"
 
 namespace kestrel::test {

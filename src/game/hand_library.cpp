@@ -1,4 +1,4 @@
-#include "core/hand_library.h"
+#include "game/hand_library.h"
 
 #include <sqlite3.h>
 
@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "core/cards.h"
-#include "core/settings_file.h"
+#include "game/settings_file.h"
 #include "core/text.h"
 #include "declarer/plan.h"
 

@@ -1,4 +1,4 @@
-#include "core/status_line.h"
+#include "game/status_line.h"
 
 #include <gtest/gtest.h>
 

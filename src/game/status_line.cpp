@@ -1,6 +1,6 @@
-#include "core/status_line.h"
+#include "game/status_line.h"
 
-#include "core/flow.h"
+#include "game/flow.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "scoring/rubber.h"
