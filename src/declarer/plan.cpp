@@ -8,7 +8,7 @@
 #include "declarer/end_game.h"
 #include "declarer/long_suit.h"
 #include "declarer/trumps.h"
-#include "game/choose_card.h"
+#include "play/legal_play.h"
 #include "declarer/high_cards_out.h"
 #include "play/knowledge.h"
 

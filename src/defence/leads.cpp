@@ -5,7 +5,7 @@
 #include "game/flow.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "game/choose_card.h"
+#include "play/legal_play.h"
 #include "play/discards.h"
 #include "play/knowledge.h"
 
