@@ -5,7 +5,7 @@
 #include "core/cards.h"
 #include "game/flow.h"
 #include "core/state.h"
-#include "declarer/shorthand.h"
+#include "play/shorthand.h"
 #include "core/text.h"
 #include "declarer/end_game.h"
 #include "declarer/plan.h"
