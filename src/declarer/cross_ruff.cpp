@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/cards.h"
-#include "game/flow.h"
 #include "core/state.h"
 #include "play/shorthand.h"
 #include "core/text.h"

@@ -1,7 +1,7 @@
 #include "declarer/plan.h"
 
 #include "core/cards.h"
-#include "game/flow.h"
+#include "core/driver.h"
 #include "core/host.h"
 #include "core/state.h"
 #include "declarer/cross_ruff.h"

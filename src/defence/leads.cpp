@@ -2,7 +2,7 @@
 
 #include "bidding/evaluation.h"
 #include "core/cards.h"
-#include "game/flow.h"
+#include "core/driver.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "play/legal_play.h"

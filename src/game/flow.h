@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "core/hand_record.h"
+#include "core/driver.h"
+#include "game/hand_record.h"
 
 namespace kestrel {
 
@@ -28,7 +29,6 @@ void FindDeclarer();
 // declarer, and what Yes, No and Cancel do.
 std::string OneLevelQuestion();
 void DoneBidding();
-void PlayCard(int player, int card);
 
 // A second opinion on every card before it takes effect (the expert card player sits above the
 // engine and installs one): given the seat and the rules' card it may change the card and
@@ -39,15 +39,8 @@ void PickUpTrick();
 void ShowDummy();
 void ScoreHand();
 
-// Waits n hundredths of a second while processing user events; returns at once below 10.
-void Pause(int hundredths);
 // A pause setting: 999 waits for the Continue button, any other value is a timed pause.
 void PauseFor(int setting);
-// Shows the Continue window and waits until the user presses Continue.
-void WaitForContinue();
-// Processes pending user events once; unwinds the running hand when the user asked for a new
-// deal or to close the program.
-void KeepAlive();
 
 // The user's side of the waits. Each returns false, and the wait goes on, when the choice
 // is not allowed.

@@ -1,4 +1,4 @@
-#include "core/hand_record.h"
+#include "game/hand_record.h"
 
 
 #include "bidding/auction.h"

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/driver.h"
+
 namespace kestrel {
 
 constexpr const char* kSavedGameQuestion = "Would you like to save the game in progress?";
@@ -52,7 +54,6 @@ void EndSavedGameReplay();
 
 // At the user's turn in the auction: the recorded call, entered without asking him (true).
 // The first unrecorded call ends the replay and he is asked (false).
-bool ApplySavedGameCall(int player, int& call);
 // At the user's turn in the play: the recorded card. Before the dummy is down (his opening
 // lead) it is played without asking him (true); afterwards it is his proposal and he plays it
 // himself (false). The first unrecorded card ends the replay; the engine's card is then his
