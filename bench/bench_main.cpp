@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "cli/session.h"
-#include "core/flow.h"
+#include "game/flow.h"
 #include "core/random.h"
 #include "core/state.h"
 

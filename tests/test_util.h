@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/cards.h"
-#include "core/headless_host.h"
+#include "game/headless_host.h"
 #include "core/text.h"
-#include "core/pbn.h"
+#include "game/pbn.h"
 #include "core/state.h"
 
 namespace kestrel::test {

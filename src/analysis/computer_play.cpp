@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "core/cards.h"
-#include "core/flow.h"
-#include "core/headless_host.h"
-#include "core/pick_cards.h"
+#include "game/flow.h"
+#include "game/headless_host.h"
+#include "game/pick_cards.h"
 #include "core/random.h"
 #include "core/state.h"
 #include "core/text.h"

@@ -6,7 +6,7 @@
 
 #include "analysis/claim.h"
 #include "core/cards.h"
-#include "core/flow.h"
+#include "game/flow.h"
 #include "core/random.h"
 #include "core/state.h"
 #include "core/text.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "core/cards.h"
-#include "core/pbn.h"
+#include "game/pbn.h"
 #include "core/state.h"
 #include "core/text.h"
 

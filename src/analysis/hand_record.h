@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analysis/double_dummy.h"
-#include "core/pbn_reader.h"
+#include "game/pbn_reader.h"
 
 namespace kestrel {
 

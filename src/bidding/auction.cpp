@@ -5,10 +5,9 @@
 #include "bidding/meanings.h"
 #include "bidding/rebid.h"
 #include "core/cards.h"
-#include "core/flow.h"
+#include "core/driver.h"
 #include "core/hand_record.h"
 #include "core/host.h"
-#include "core/saved_game.h"
 #include "core/state.h"
 
 namespace kestrel {

@@ -8,8 +8,8 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "core/cards.h"
-#include "core/pbn.h"
-#include "core/pbn_reader.h"
+#include "game/pbn.h"
+#include "game/pbn_reader.h"
 #include "core/text.h"
 
 namespace kestrel::cli {

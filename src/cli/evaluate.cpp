@@ -4,7 +4,7 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "core/cards.h"
-#include "core/pbn.h"
+#include "game/pbn.h"
 #include "core/state.h"
 #include "core/text.h"
 

@@ -7,8 +7,8 @@
 
 #include "cli/commands.h"
 #include "cli/session.h"
-#include "core/hand_library.h"
-#include "core/library_fill.h"
+#include "game/hand_library.h"
+#include "game/library_fill.h"
 #include "core/state.h"
 
 namespace kestrel::cli {

@@ -1,7 +1,7 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "analysis/expert_play.h"
-#include "core/settings_file.h"
+#include "game/settings_file.h"
 #include "core/state.h"
 
 #include <fstream>

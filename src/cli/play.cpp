@@ -2,8 +2,8 @@
 
 #include "cli/commands.h"
 #include "cli/session.h"
-#include "core/pbn.h"
-#include "core/pick_cards.h"
+#include "game/pbn.h"
+#include "game/pick_cards.h"
 #include "core/state.h"
 #include "core/text.h"
 

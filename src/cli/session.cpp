@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "core/cards.h"
-#include "core/flow.h"
-#include "core/pbn.h"
-#include "core/pick_cards.h"
+#include "game/flow.h"
+#include "game/pbn.h"
+#include "game/pick_cards.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "scoring/rubber.h"

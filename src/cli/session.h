@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/headless_host.h"
+#include "game/headless_host.h"
 #include "core/text.h"
-#include "core/pick_cards.h"
+#include "game/pick_cards.h"
 
 namespace kestrel::cli {
 

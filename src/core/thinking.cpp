@@ -3,7 +3,7 @@
 #include <exception>
 #include <thread>
 
-#include "core/flow.h"
+#include "core/driver.h"
 #include "core/host.h"
 #include "core/state.h"
 

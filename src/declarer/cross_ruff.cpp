@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "core/cards.h"
-#include "core/flow.h"
 #include "core/state.h"
-#include "declarer/shorthand.h"
+#include "play/shorthand.h"
 #include "core/text.h"
 #include "declarer/end_game.h"
 #include "declarer/plan.h"

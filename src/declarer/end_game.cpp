@@ -5,7 +5,7 @@
 
 #include "core/cards.h"
 #include "core/state.h"
-#include "declarer/shorthand.h"
+#include "play/shorthand.h"
 #include "core/text.h"
 #include "declarer/plan.h"
 #include "declarer/trumps.h"

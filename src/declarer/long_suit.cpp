@@ -4,7 +4,7 @@
 
 #include "core/cards.h"
 #include "core/state.h"
-#include "declarer/shorthand.h"
+#include "play/shorthand.h"
 #include "core/text.h"
 #include "declarer/clear_losers.h"
 #include "declarer/cross_ruff.h"

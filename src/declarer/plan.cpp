@@ -1,15 +1,15 @@
 #include "declarer/plan.h"
 
 #include "core/cards.h"
-#include "core/flow.h"
+#include "core/driver.h"
 #include "core/host.h"
 #include "core/state.h"
 #include "declarer/cross_ruff.h"
 #include "declarer/end_game.h"
 #include "declarer/long_suit.h"
 #include "declarer/trumps.h"
-#include "play/choose_card.h"
-#include "play/high_cards_out.h"
+#include "play/legal_play.h"
+#include "declarer/high_cards_out.h"
 #include "play/knowledge.h"
 
 namespace kestrel {

@@ -4,8 +4,8 @@
 #include "core/cards.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "declarer/plan.h"
 #include "play/knowledge.h"
+#include "play/losers.h"
 
 namespace kestrel {
 

@@ -1,7 +1,7 @@
 #include "scoring/rubber.h"
 
 #include "core/cards.h"
-#include "core/flow.h"
+#include "core/driver.h"
 #include "core/host.h"
 #include "core/state.h"
 #include "core/text.h"

@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/cards.h"
-#include "core/pbn.h"
+#include "game/pbn.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "core/text_file.h"

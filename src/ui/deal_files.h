@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/pbn_reader.h"
-#include "core/pick_cards.h"
+#include "game/pbn_reader.h"
+#include "game/pick_cards.h"
 
 class QLabel;
 class QTreeWidget;

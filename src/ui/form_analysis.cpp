@@ -11,7 +11,7 @@
 #include <QtConcurrent/QtConcurrent>
 
 #include "core/cards.h"
-#include "core/pbn.h"
+#include "game/pbn.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "ui/form_cards_played.h"

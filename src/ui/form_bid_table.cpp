@@ -9,7 +9,7 @@
 #include "bidding/meanings.h"
 #include "bidding/rebid.h"
 #include "core/cards.h"
-#include "core/flow.h"
+#include "game/flow.h"
 #include "core/state.h"
 #include "ui/form_the_hands.h"
 #include "ui/form_why.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/flow.h"
+#include "game/flow.h"
 #include "core/state.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"

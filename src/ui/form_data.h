@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "core/hand_library.h"
+#include "game/hand_library.h"
 
 class QCheckBox;
 class QComboBox;

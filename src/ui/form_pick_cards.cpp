@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "core/cards.h"
-#include "core/flow.h"
+#include "game/flow.h"
 #include "core/random.h"
 #include "core/state.h"
 #include "core/text.h"

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <array>
 
-#include "core/pick_cards.h"
+#include "game/pick_cards.h"
 
 class QPushButton;
 

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "core/flow.h"
+#include "game/flow.h"
 #include "core/state.h"
 #include "ui/form_the_hands.h"
 #include "ui/main_window.h"

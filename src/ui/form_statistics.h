@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "core/hand_library.h"
+#include "game/hand_library.h"
 
 class QLabel;
 class QTableWidget;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/cards.h"
-#include "core/flow.h"
-#include "core/rewind.h"
+#include "game/flow.h"
+#include "game/rewind.h"
 #include "core/state.h"
 #include "core/thinking.h"
 #include "ui/card_renderer.h"

@@ -9,7 +9,7 @@
 #include <QStatusBar>
 #include <random>
 
-#include "core/flow.h"
+#include "game/flow.h"
 #include "core/state.h"
 #include "ui/library_build.h"
 #include "ui/main_window.h"

@@ -22,9 +22,9 @@
 
 #include "core/cards.h"
 #include "core/errors.h"
-#include "core/flow.h"
+#include "game/flow.h"
 #include "core/state.h"
-#include "core/status_line.h"
+#include "game/status_line.h"
 #include "core/text.h"
 #include "scoring/rubber.h"
 #include "analysis/claim.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "analysis/expert_play.h"
-#include "core/hand_library.h"
+#include "game/hand_library.h"
 #include "core/host.h"
 #include "ui/form_analysis.h"
 

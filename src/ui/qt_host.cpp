@@ -5,7 +5,7 @@
 #include <QTime>
 
 #include "analysis/claim.h"
-#include "core/flow.h"
+#include "game/flow.h"
 #include "core/state.h"
 #include "ui/form_all_bids_table.h"
 #include "ui/form_bid_table.h"

@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "core/saved_game.h"
-#include "core/settings_file.h"
+#include "game/saved_game.h"
+#include "game/settings_file.h"
 #include "core/state.h"
 #include "ui/form_show_off.h"
 #include "ui/form_the_hands.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/double_dummy.h"
-#include "core/pbn.h"
+#include "game/pbn.h"
 
 namespace kestrel::test {
 

@@ -10,9 +10,9 @@
 
 #include "core/cards.h"
 #include "core/errors.h"
-#include "core/flow.h"
+#include "game/flow.h"
 #include "core/random.h"
-#include "core/rewind.h"
+#include "game/rewind.h"
 #include "core/thinking.h"
 #include "test_util.h"
 

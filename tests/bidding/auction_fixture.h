@@ -7,7 +7,7 @@
 
 #include "bidding/auction.h"
 #include "bidding/evaluation.h"
-#include "core/flow.h"
+#include "game/flow.h"
 #include "test_util.h"
 
 namespace kestrel::test {

@@ -1,7 +1,7 @@
 #include "bidding/evaluation.h"
 
 #include "auction_fixture.h"
-#include "core/flow.h"
+#include "game/flow.h"
 
 namespace kestrel::test {
 namespace {

@@ -15,8 +15,8 @@
 #include "cli/cli_run.h"
 #include "cli/commands.h"
 #include "core/cards.h"
-#include "core/pbn_reader.h"
-#include "core/pick_cards.h"
+#include "game/pbn_reader.h"
+#include "game/pick_cards.h"
 
 namespace kestrel::cli {
 namespace {

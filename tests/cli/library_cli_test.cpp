@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "cli/cli_run.h"
-#include "core/hand_library.h"
+#include "game/hand_library.h"
 
 namespace kestrel {
 namespace {

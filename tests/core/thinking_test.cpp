@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "core/errors.h"
-#include "core/flow.h"
+#include "game/flow.h"
 #include "test_util.h"
 
 namespace kestrel::test {

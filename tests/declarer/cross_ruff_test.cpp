@@ -5,7 +5,7 @@
 #include "core/cards.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "core/headless_host.h"
+#include "game/headless_host.h"
 #include "declarer/cross_ruff.h"
 #include "play/knowledge.h"
 

@@ -2,7 +2,7 @@
 #include "play/play_fixture.h"
 
 #include "core/cards.h"
-#include "core/rewind.h"
+#include "game/rewind.h"
 #include "declarer/plan.h"
 
 namespace kestrel::test {

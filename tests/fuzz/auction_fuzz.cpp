@@ -10,7 +10,7 @@
 
 #include "cli/session.h"
 #include "core/cards.h"
-#include "core/pbn.h"
+#include "game/pbn.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "fuzz_checks.h"

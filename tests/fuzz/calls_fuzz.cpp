@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/cards.h"
-#include "core/pbn.h"
+#include "game/pbn.h"
 #include "core/text.h"
 #include "fuzz_checks.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/pbn.h"
+#include "game/pbn.h"
 #include "core/text.h"
 #include "fuzz_checks.h"
 

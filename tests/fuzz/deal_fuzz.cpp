@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/pbn.h"
+#include "game/pbn.h"
 #include "core/state.h"
 #include "fuzz_checks.h"
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/headless_host.h"
-#include "core/saved_game.h"
+#include "game/headless_host.h"
+#include "game/saved_game.h"
 #include "core/state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/headless_host.h"
-#include "core/settings_file.h"
+#include "game/headless_host.h"
+#include "game/settings_file.h"
 #include "core/state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

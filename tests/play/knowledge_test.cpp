@@ -2,7 +2,7 @@
 #include "play/knowledge.h"
 
 #include "core/errors.h"
-#include "core/rewind.h"
+#include "game/rewind.h"
 #include "play/play_fixture.h"
 
 namespace kestrel::test {

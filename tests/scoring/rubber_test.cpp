@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/flow.h"
+#include "game/flow.h"
 #include "scoring/score_host.h"
 #include "test_util.h"
 

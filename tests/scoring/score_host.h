@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/headless_host.h"
+#include "game/headless_host.h"
 #include "core/state.h"
 #include "core/text.h"
 

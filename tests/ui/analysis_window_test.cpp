@@ -10,7 +10,7 @@
 
 #include "analysis/claim.h"
 #include "core/cards.h"
-#include "core/pbn.h"
+#include "game/pbn.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "ui/form_analysis.h"

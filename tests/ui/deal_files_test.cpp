@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "core/cards.h"
-#include "core/pbn.h"
-#include "core/pbn_reader.h"
-#include "core/pick_cards.h"
+#include "game/pbn.h"
+#include "game/pbn_reader.h"
+#include "game/pick_cards.h"
 #include "core/state.h"
 #include "core/text_file.h"
 #include "table_helpers.h"

@@ -13,7 +13,7 @@
 
 #include "analysis/expert_play.h"
 #include "core/cards.h"
-#include "core/flow.h"
+#include "game/flow.h"
 #include "core/state.h"
 #include "core/thinking.h"
 #include "table_helpers.h"

@@ -1,6 +1,6 @@
 // The hand library in the game window: Choose Hand Type and Statistics through their real
 // dialogs, a hand played at the table recorded, and the library built in the background.
-#include "core/hand_library.h"
+#include "game/hand_library.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,7 +19,7 @@
 
 #include "../hand_records.h"
 #include "core/cards.h"
-#include "core/flow.h"
+#include "game/flow.h"
 #include "core/state.h"
 #include "table_helpers.h"
 #include "ui/form_continue.h"

@@ -9,9 +9,9 @@
 #include <functional>
 
 #include "core/cards.h"
-#include "core/flow.h"
-#include "core/pbn.h"
-#include "core/pick_cards.h"
+#include "game/flow.h"
+#include "game/pbn.h"
+#include "game/pick_cards.h"
 #include "core/state.h"
 #include "ui/form_bid_table.h"
 #include "ui/form_continue.h"

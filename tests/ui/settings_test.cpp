@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "core/cards.h"
-#include "core/pbn.h"
-#include "core/saved_game.h"
+#include "game/pbn.h"
+#include "game/saved_game.h"
 #include "core/state.h"
 #include "ui/form_bid_table.h"
 #include "ui/form_continue.h"

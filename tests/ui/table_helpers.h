@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "core/cards.h"
-#include "core/pbn.h"
+#include "game/pbn.h"
 #include "core/state.h"
 #include "ui/form_bid_table.h"
 #include "ui/form_continue.h"

@@ -15,11 +15,11 @@
 #include <functional>
 
 #include "core/cards.h"
-#include "core/flow.h"
-#include "core/pbn.h"
-#include "core/saved_game.h"
+#include "game/flow.h"
+#include "game/pbn.h"
+#include "game/saved_game.h"
 #include "core/state.h"
-#include "core/status_line.h"
+#include "game/status_line.h"
 #include "core/text.h"
 #include "ui/card_renderer.h"
 #include "ui/form_all_bids_table.h"

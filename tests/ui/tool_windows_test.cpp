@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "core/cards.h"
-#include "core/flow.h"
+#include "game/flow.h"
 #include "core/host.h"
 #include "core/state.h"
 #include "core/text.h"

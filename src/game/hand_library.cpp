@@ -1,0 +1,533 @@
+#include "game/hand_library.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/cards.h"
+#include "game/settings_file.h"
+#include "core/text.h"
+#include "declarer/plan.h"
+
+namespace kestrel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A write waits this long for another program (the library being built) to finish its own.
+constexpr int kBusyMilliseconds = 10000;
+
+// The columns of a record, in the order Read takes them.
+constexpr const char* kColumns =
+    "id, source, played_at, hand_number, dealer, best_worst, majors_ns, majors_ew, deal, "
+    "declarer, dummy, level, strain, doubled, plan, tricks, made, played, conventions, doubles, "
+    "doubler, redoubler, points_ns, points_ew, rubber_won_by, vulnerable";
+
+constexpr const char* kSchema = R"(
+CREATE TABLE hands (
+  id INTEGER PRIMARY KEY,
+  source INTEGER NOT NULL CHECK (source IN (0, 1)),
+  played_at TEXT NOT NULL DEFAULT '',
+  hand_number INTEGER NOT NULL,
+  dealer INTEGER NOT NULL CHECK (dealer BETWEEN 1 AND 4),
+  best_worst INTEGER NOT NULL CHECK (best_worst BETWEEN 0 AND 2),
+  majors_ns INTEGER NOT NULL CHECK (majors_ns IN (4, 5)),
+  majors_ew INTEGER NOT NULL CHECK (majors_ew IN (4, 5)),
+  deal TEXT,
+  declarer INTEGER NOT NULL CHECK (declarer BETWEEN 1 AND 4),
+  dummy INTEGER NOT NULL CHECK (dummy BETWEEN 1 AND 4),
+  level INTEGER NOT NULL CHECK (level BETWEEN 1 AND 7),
+  strain INTEGER NOT NULL CHECK (strain BETWEEN 1 AND 5),
+  doubled INTEGER NOT NULL CHECK (doubled BETWEEN 0 AND 2),
+  plan INTEGER NOT NULL CHECK (plan BETWEEN 0 AND 4),
+  tricks INTEGER NOT NULL CHECK (tricks BETWEEN 0 AND 13),
+  made INTEGER NOT NULL,
+  played INTEGER NOT NULL,
+  conventions INTEGER NOT NULL,
+  doubles INTEGER NOT NULL,
+  doubler INTEGER NOT NULL,
+  redoubler INTEGER NOT NULL,
+  points_ns INTEGER NOT NULL,
+  points_ew INTEGER NOT NULL,
+  rubber_won_by INTEGER NOT NULL,
+  vulnerable INTEGER NOT NULL
+);
+CREATE UNIQUE INDEX library_hand ON hands (hand_number, dealer, best_worst, majors_ns, majors_ew)
+  WHERE source = 1;
+CREATE INDEX hands_source ON hands (source, id);
+CREATE TABLE meta (key TEXT PRIMARY KEY, value INTEGER NOT NULL);
+)";
+
+// A prepared statement, finalised when it goes out of scope.
+class Statement {
+  public:
+    Statement(sqlite3* db, const std::string& sql) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s_, nullptr) != SQLITE_OK) s_ = nullptr;
+    }
+    ~Statement() { sqlite3_finalize(s_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool ok() const { return s_ != nullptr; }
+    sqlite3_stmt* get() const { return s_; }
+    int Step() { return s_ ? sqlite3_step(s_) : SQLITE_ERROR; }
+    long long Int(int col) const { return sqlite3_column_int64(s_, col); }
+    std::string Text(int col) const {
+        const unsigned char* t = sqlite3_column_text(s_, col);
+        return t ? reinterpret_cast<const char*>(t) : "";
+    }
+
+  private:
+    sqlite3_stmt* s_ = nullptr;
+};
+
+const char* Op(Relation r) {
+    switch (r) {
+        case Relation::Less:
+            return " < ";
+        case Relation::Greater:
+            return " > ";
+        default:
+            return " = ";
+    }
+}
+
+std::string SeatTest(const char* column, int seat) {
+    std::string c = column;
+    if (seat >= 1 && seat <= 4) return c + " = " + std::to_string(seat);
+    if (seat == kNorthSouthSeats) return c + " IN (1, 3)";
+    if (seat == kEastWestSeats) return c + " IN (2, 4)";
+    return "";
+}
+
+HandRecord Read(const Statement& s) {
+    HandRecord r;
+    int c = 0;
+    r.id = s.Int(c++);
+    r.source = s.Int(c++) == 1 ? HandSource::Library : HandSource::Player;
+    r.playedAt = s.Text(c++);
+    r.handNumber = static_cast<int>(s.Int(c++));
+    r.dealer = static_cast<int>(s.Int(c++));
+    r.bestWorst = static_cast<int>(s.Int(c++));
+    r.majorsNS = static_cast<int>(s.Int(c++));
+    r.majorsEW = static_cast<int>(s.Int(c++));
+    r.deal = s.Text(c++);
+    r.declarer = static_cast<int>(s.Int(c++));
+    r.dummy = static_cast<int>(s.Int(c++));
+    r.level = static_cast<int>(s.Int(c++));
+    r.strain = static_cast<int>(s.Int(c++));
+    r.doubled = static_cast<int>(s.Int(c++));
+    r.plan = static_cast<int>(s.Int(c++));
+    r.tricks = static_cast<int>(s.Int(c++));
+    r.made = s.Int(c++) != 0;
+    r.played = s.Int(c++) != 0;
+    r.conventions = static_cast<int>(s.Int(c++));
+    r.doubles = static_cast<int>(s.Int(c++));
+    r.doubler = static_cast<int>(s.Int(c++));
+    r.redoubler = static_cast<int>(s.Int(c++));
+    r.pointsNS = static_cast<int>(s.Int(c++));
+    r.pointsEW = static_cast<int>(s.Int(c++));
+    r.rubberWonBy = static_cast<int>(s.Int(c++));
+    r.vulnerable = static_cast<int>(s.Int(c++));
+    return r;
+}
+
+const char* SeatChoiceName(int seat) {
+    if (seat == kNorthSouthSeats) return "North or South";
+    if (seat == kEastWestSeats) return "East or West";
+    return SeatName(seat);
+}
+
+const char* RelationWord(Relation r) {
+    switch (r) {
+        case Relation::Less:
+            return "below ";
+        case Relation::Greater:
+            return "above ";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+std::string DefaultConfigDir() {
+    if (const char* dir = std::getenv("KESTREL_CONFIG_DIR"); dir && *dir) return dir;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
+        return std::string(xdg) + "/Kestrel";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.config/Kestrel";
+    return ".";
+}
+
+std::string HandFilter::Describe() const {
+    std::vector<std::string> parts;
+    if (source) parts.push_back(*source == HandSource::Player ? "your hands" : "library hands");
+    if (dealer) parts.push_back(std::string("dealer ") + SeatChoiceName(dealer));
+    if (declarer) parts.push_back(std::string("declarer ") + SeatChoiceName(declarer));
+    if (dummy) parts.push_back(std::string("dummy ") + SeatChoiceName(dummy));
+    if (level || strain) {
+        std::string c = "contract ";
+        if (level) c += RelationWord(levelRelation) + std::to_string(level) + " ";
+        if (strain) c += (level ? "" : "in ") + SuitName(strain);
+        while (!c.empty() && c.back() == ' ') c.pop_back();
+        parts.push_back(c);
+    }
+    if (plan >= 0) parts.push_back("plan " + std::string(plan == 0 ? "none" : PlanName(plan)));
+    if (deviation) {
+        int d = *deviation;
+        std::string n = d > 0 ? "+" + std::to_string(d) : std::to_string(d);
+        parts.push_back(std::string("tricks ") + RelationWord(deviationRelation) + n);
+    }
+    if (best != worst) parts.push_back(best ? "best hands" : "worst hands");
+    if (best && worst) parts.push_back("best or worst hands");
+    if (fourCard != fiveCard) parts.push_back(fourCard ? "4-card majors" : "5-card majors");
+    if (made != set) parts.push_back(made ? "made" : "set");
+    if (stayman) parts.push_back("Stayman");
+    if (gerber) parts.push_back("Gerber");
+    if (blackwood) parts.push_back("Blackwood");
+    if (penaltyDouble) parts.push_back("penalty double");
+    if (penaltyRedouble) parts.push_back("penalty double redoubled");
+    if (takeOutDouble) parts.push_back("take-out double");
+    if (takeOutRedouble) parts.push_back("take-out double redoubled");
+    if (parts.empty()) return "any hand";
+    std::string out;
+    for (const std::string& p : parts) out += (out.empty() ? "" : ", ") + p;
+    return out;
+}
+
+std::string LibraryOpen::Message(const std::string& path) const {
+    if (!setAside && ok) return "";
+    std::string text = "The hand library " + path;
+    if (setAside) {
+        text += " could not be used (" + problem + ").";
+        if (!keptAs.empty())
+            text += " It has been kept as " + keptAs + " and a new library started.";
+        else
+            text += " It could not be moved aside and is left as it was.";
+    } else {
+        text += " could not be opened (" + problem + ").";
+    }
+    if (!ok) text += " Hands are not recorded until the game is started again.";
+    return text;
+}
+
+HandLibrary::~HandLibrary() {
+    Close();
+}
+
+void HandLibrary::Close() {
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+bool HandLibrary::Exec(const std::string& sql) {
+    char* message = nullptr;
+    if (!db_) {
+        error_ = "the library is not open";
+        return false;
+    }
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        error_ = message ? message : sqlite3_errmsg(db_);
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+bool HandLibrary::CreateSchema() {
+    std::string sql = std::string("BEGIN IMMEDIATE;") + kSchema +
+                      "PRAGMA application_id = " + std::to_string(kApplicationId) + ";" +
+                      "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";COMMIT;";
+    if (Exec(sql)) return true;
+    Exec("ROLLBACK");
+    return false;
+}
+
+std::string HandLibrary::Check() {
+    // 1. It is a database at all, and its header can be read.
+    Statement ids(db_, "PRAGMA application_id");
+    if (!ids.ok() || ids.Step() != SQLITE_ROW) {
+        if (sqlite3_errcode(db_) == SQLITE_NOTADB) return "it is not a database";
+        if (sqlite3_errcode(db_) == SQLITE_CORRUPT) return "it is damaged: the file is malformed";
+        return std::string("it cannot be read: ") + sqlite3_errmsg(db_);
+    }
+    long long app = ids.Int(0);
+    Statement version(db_, "PRAGMA user_version");
+    if (!version.ok() || version.Step() != SQLITE_ROW) return "it cannot be read";
+    long long v = version.Int(0);
+    // 2. An empty database (an empty file) becomes the library.
+    if (app == 0 && v == 0) {
+        Statement objects(db_, "SELECT count(*) FROM sqlite_schema");
+        if (objects.ok() && objects.Step() == SQLITE_ROW && objects.Int(0) == 0)
+            return CreateSchema() ? "" : "it cannot be written: " + error_;
+    }
+    // 3. Another program's database, or a library of a newer version.
+    if (app != kApplicationId) return "it is not a Kestrel hand library";
+    if (v > kSchemaVersion) return "it was made by a newer version of Kestrel";
+    if (v < 1) return "it is incomplete";
+    // 4. Its pages are sound and the table reads.
+    Statement check(db_, "PRAGMA quick_check");
+    if (!check.ok() || check.Step() != SQLITE_ROW) return "it is damaged";
+    std::string verdict = check.Text(0);
+    if (verdict != "ok") return "it is damaged: " + verdict;
+    Statement probe(db_, std::string("SELECT ") + kColumns + " FROM hands LIMIT 1");
+    if (!probe.ok()) return std::string("it is damaged: ") + sqlite3_errmsg(db_);
+    int step = probe.Step();
+    if (step != SQLITE_ROW && step != SQLITE_DONE) return "it is damaged";
+    Statement meta(db_, "SELECT value FROM meta LIMIT 1");
+    if (!meta.ok()) return "it is damaged: the meta table is missing";
+    return "";
+}
+
+LibraryOpen HandLibrary::Open(const std::string& path) {
+    Close();
+    path_ = path;
+    LibraryOpen r;
+    std::error_code ec;
+    fs::path p(path);
+    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+    auto configure = [this] {
+        sqlite3_busy_timeout(db_, kBusyMilliseconds);
+        // The journal in a side file lets the game read while the library is being written.
+        Exec("PRAGMA journal_mode = WAL");
+        Exec("PRAGMA synchronous = NORMAL");
+    };
+    // 1. An existing file is checked before it is used.
+    if (fs::exists(fs::symlink_status(p, ec))) {
+        std::string problem;
+        if (fs::is_directory(p, ec))
+            problem = "it is a directory";
+        else if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            problem =
+                std::string("it cannot be opened: ") + (db_ ? sqlite3_errmsg(db_) : "no memory");
+        else {
+            sqlite3_busy_timeout(db_, kBusyMilliseconds);
+            problem = Check();
+        }
+        if (problem.empty()) {
+            configure();
+            r.ok = true;
+            return r;
+        }
+        Close();
+        // 2. Damaged or foreign: kept aside with its journal, and a new library started.
+        r.setAside = true;
+        r.problem = problem;
+        r.keptAs = SetFileAside(path);
+        if (r.keptAs.empty()) return r;
+        for (const char* side : {"-wal", "-journal"})
+            if (fs::exists(fs::symlink_status(path + side, ec)))
+                fs::rename(path + side, r.keptAs + side, ec);
+        fs::remove(path + "-shm", ec);
+    }
+    // 3. A new library.
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        r.problem =
+            std::string("it cannot be created: ") + (db_ ? sqlite3_errmsg(db_) : "no memory");
+        Close();
+        return r;
+    }
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    if (!CreateSchema()) {
+        r.problem = "it cannot be created: " + error_;
+        Close();
+        return r;
+    }
+    configure();
+    r.created = true;
+    r.ok = true;
+    return r;
+}
+
+bool HandLibrary::Add(const HandRecord& r) {
+    return Add(std::vector<HandRecord>{r});
+}
+
+bool HandLibrary::Add(const std::vector<HandRecord>& records, int* added) {
+    if (added) *added = 0;
+    if (!db_) {
+        error_ = "the library is not open";
+        return false;
+    }
+    if (!Exec("BEGIN IMMEDIATE")) return false;
+    const long long changesBefore = sqlite3_total_changes64(db_);
+    Statement insert(db_,
+                     "INSERT OR IGNORE INTO hands (source, played_at, hand_number, dealer, "
+                     "best_worst, majors_ns, majors_ew, deal, declarer, dummy, level, strain, "
+                     "doubled, plan, tricks, made, played, conventions, doubles, doubler, "
+                     "redoubler, points_ns, points_ew, rubber_won_by, vulnerable) VALUES "
+                     "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    bool ok = insert.ok();
+    for (const HandRecord& r : records) {
+        if (!ok) break;
+        sqlite3_stmt* s = insert.get();
+        int c = 1;
+        sqlite3_bind_int(s, c++, r.source == HandSource::Library ? 1 : 0);
+        sqlite3_bind_text(s, c++, r.playedAt.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(s, c++, r.handNumber);
+        sqlite3_bind_int(s, c++, r.dealer);
+        sqlite3_bind_int(s, c++, r.bestWorst);
+        sqlite3_bind_int(s, c++, r.majorsNS);
+        sqlite3_bind_int(s, c++, r.majorsEW);
+        if (r.deal.empty())
+            sqlite3_bind_null(s, c++);
+        else
+            sqlite3_bind_text(s, c++, r.deal.c_str(), -1, SQLITE_TRANSIENT);
+        for (int v : {r.declarer, r.dummy, r.level, r.strain, r.doubled, r.plan, r.tricks,
+                      r.made ? 1 : 0, r.played ? 1 : 0, r.conventions, r.doubles, r.doubler,
+                      r.redoubler, r.pointsNS, r.pointsEW, r.rubberWonBy, r.vulnerable})
+            sqlite3_bind_int(s, c++, v);
+        ok = sqlite3_step(s) == SQLITE_DONE;
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+    }
+    if (!ok) {
+        error_ = sqlite3_errmsg(db_);
+        Exec("ROLLBACK");
+        return false;
+    }
+    const long long changes = sqlite3_total_changes64(db_) - changesBefore;
+    if (!Exec("COMMIT")) {
+        Exec("ROLLBACK");
+        return false;
+    }
+    if (added) *added = static_cast<int>(changes);
+    return true;
+}
+
+std::string HandLibrary::Where(const HandFilter& f) const {
+    std::vector<std::string> t;
+    auto add = [&t](const std::string& test) {
+        if (!test.empty()) t.push_back(test);
+    };
+    if (f.source) add("source = " + std::to_string(*f.source == HandSource::Library ? 1 : 0));
+    add(SeatTest("dealer", f.dealer));
+    add(SeatTest("declarer", f.declarer));
+    add(SeatTest("dummy", f.dummy));
+    if (f.level >= 1 && f.level <= 7)
+        add("level" + std::string(Op(f.levelRelation)) + std::to_string(f.level));
+    if (f.strain >= 1 && f.strain <= 5) add("strain = " + std::to_string(f.strain));
+    if (f.plan >= 0 && f.plan <= 4) add("plan = " + std::to_string(f.plan));
+    if (f.deviation)
+        add("(tricks - 6 - level)" + std::string(Op(f.deviationRelation)) +
+            std::to_string(*f.deviation));
+    if (f.best && f.worst)
+        add("best_worst IN (1, 2)");
+    else if (f.best || f.worst)
+        add("best_worst = " + std::to_string(f.best ? kBestDeal : kWorstDeal));
+    if (f.fourCard != f.fiveCard)
+        add("(CASE WHEN declarer IN (1, 3) THEN majors_ns ELSE majors_ew END) = " +
+            std::string(f.fourCard ? "4" : "5"));
+    if (f.made != f.set) add(f.made ? "made = 1" : "made = 0");
+    auto bit = [&add](bool on, const char* column, int b) {
+        if (on) add("(" + std::string(column) + " & " + std::to_string(b) + ") != 0");
+    };
+    bit(f.stayman, "conventions", kStayman);
+    bit(f.gerber, "conventions", kGerber);
+    bit(f.blackwood, "conventions", kBlackwood);
+    bit(f.penaltyDouble, "doubles", kPenaltyDouble);
+    bit(f.penaltyRedouble, "doubles", kPenaltyRedouble);
+    bit(f.takeOutDouble, "doubles", kTakeOutDouble);
+    bit(f.takeOutRedouble, "doubles", kTakeOutRedouble);
+    std::string where;
+    for (const std::string& s : t) where += (where.empty() ? " WHERE " : " AND ") + s;
+    return where;
+}
+
+std::vector<HandRecord> HandLibrary::Select(const std::string& tail) {
+    std::vector<HandRecord> out;
+    if (!db_) return out;
+    Statement s(db_, std::string("SELECT ") + kColumns + " FROM hands" + tail);
+    if (!s.ok()) {
+        error_ = sqlite3_errmsg(db_);
+        return out;
+    }
+    int step;
+    while ((step = s.Step()) == SQLITE_ROW) out.push_back(Read(s));
+    if (step != SQLITE_DONE) error_ = sqlite3_errmsg(db_);
+    return out;
+}
+
+int HandLibrary::Count(const HandFilter& f) {
+    if (!db_) return 0;
+    Statement s(db_, "SELECT count(*) FROM hands" + Where(f));
+    if (s.Step() != SQLITE_ROW) {
+        error_ = sqlite3_errmsg(db_);
+        return 0;
+    }
+    return static_cast<int>(s.Int(0));
+}
+
+std::optional<HandRecord> HandLibrary::At(const HandFilter& f, int index) {
+    if (index < 0) return std::nullopt;
+    auto found = Select(Where(f) + " ORDER BY id LIMIT 1 OFFSET " + std::to_string(index));
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+std::vector<HandRecord> HandLibrary::Find(const HandFilter& f) {
+    return Select(Where(f) + " ORDER BY id");
+}
+
+std::optional<HandRecord> HandLibrary::ById(long long id) {
+    auto found = Select(" WHERE id = " + std::to_string(id));
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+int HandLibrary::LibraryCount() {
+    HandFilter f;
+    f.source = HandSource::Library;
+    return Count(f);
+}
+
+int HandLibrary::NextLibraryHand() {
+    if (!db_) return 1;
+    Statement s(db_, "SELECT max(hand_number) FROM hands WHERE source = 1");
+    if (s.Step() != SQLITE_ROW) return 1;
+    long long last = s.Int(0);
+    return last >= 32767 || last < 1 ? 1 : static_cast<int>(last + 1);
+}
+
+long long HandLibrary::StatisticsSince() {
+    Statement s(db_, "SELECT value FROM meta WHERE key = 'statistics_after'");
+    return s.Step() == SQLITE_ROW ? s.Int(0) : 0;
+}
+
+Statistics HandLibrary::Stats() {
+    Statistics st;
+    if (!db_) return st;
+    for (const HandRecord& r : Select(" WHERE source = 0 AND id > " +
+                                      std::to_string(StatisticsSince()) + " ORDER BY id")) {
+        ++st.hands;
+        bool we = r.DeclaredByNorthSouth();
+        int l = r.level, s = r.strain;
+        if (l < 1 || l > 7 || s < 1 || s > 5) continue;
+        if (we) {
+            ++st.declared;
+            st.declaredMade += r.made;
+            (r.made ? st.weMade : st.weSet)[l][s] += 1;
+        } else {
+            ++st.defended;
+            st.defendedSet += !r.made;
+            (r.made ? st.theyMade : st.theySet)[l][s] += 1;
+        }
+        st.rubbersWon += r.rubberWonBy == 1;
+        st.rubbersLost += r.rubberWonBy == 2;
+        st.pointsWe += r.pointsNS;
+        st.pointsThey += r.pointsEW;
+        st.lines.push_back({r, st.pointsWe, st.pointsThey});
+    }
+    return st;
+}
+
+bool HandLibrary::ClearStatistics() {
+    return Exec(
+        "INSERT INTO meta (key, value) VALUES ('statistics_after', (SELECT coalesce(max(id), 0) "
+        "FROM hands)) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+}
+
+}  // namespace kestrel

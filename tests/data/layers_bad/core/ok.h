@@ -1,0 +1,2 @@
+// Includes only from its own folder.
+#include "core/cards.h"

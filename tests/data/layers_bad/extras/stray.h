@@ -1,0 +1,2 @@
+// A folder the ladder does not know.
+#include "core/cards.h"

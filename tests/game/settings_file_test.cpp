@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+#include "game/flow.h"
+#include "game/saved_game.h"
+#include "game/settings_file.h"
+#include "test_util.h"
+
+namespace kestrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& text) {
+    std::ofstream out(p, std::ios::binary);
+    out << text;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0, end;
+    while ((end = text.find("\r\n", start)) != std::string::npos) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    EXPECT_EQ(start, text.size()) << "every line ends with CR LF";
+    return lines;
+}
+
+// Each test works in its own fresh directory.
+class SettingsFileTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        test::EngineTest::SetUp();
+        dir = fs::temp_directory_path() /
+              ("kestrel-settings-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        path = (dir / "config" / "kstr.ini").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // The files in the settings directory other than the settings file.
+    std::vector<fs::path> Others() {
+        std::vector<fs::path> out;
+        for (auto& e : fs::directory_iterator(fs::path(path).parent_path()))
+            if (e.path() != fs::path(path)) out.push_back(e.path());
+        return out;
+    }
+
+    fs::path dir;
+    std::string path;
+};
+
+const char* const kDefaultLines[19] = {
+    "\"\",\"\",\"\",0",
+    "0,0,0,0,\"\"",
+    "2159,-1,-1,-1,-1",
+    "50,150,50,150,16711680",
+    "-1,0,0,0",
+    "0,0",
+    "2,2,2,2",
+    "-1,-1",
+    "0,0,0,0",
+    "0,0,0",
+    "0,0,0,0",
+    "0,0,0",
+    "0,0,6",
+    "57,0,0,1",
+    "0,3000,4500",
+    "0,0,0,0",
+    "0,0,0,0",
+    "0,0,0,0",
+    "0,0",
+};
+
+TEST_F(SettingsFileTest, FirstStartWritesTheDefaultLines) {
+    G.Aggressiveness[2] = 4;  // anything in memory gives way to the defaults
+    SettingsRead r = ReadSettings(path);
+    EXPECT_TRUE(r.created);
+    EXPECT_FALSE(r.damaged);
+    EXPECT_TRUE(r.write.ok) << r.write.error;
+    std::vector<std::string> lines = Lines(ReadFile(path));
+    ASSERT_EQ(lines.size(), 19u);
+    for (int i = 0; i < 19; ++i) EXPECT_EQ(lines[i], kDefaultLines[i]) << "line " << i + 1;
+    EXPECT_EQ(G.Aggressiveness[2], 2);
+    // Read back, nothing changes and nothing is reported.
+    SettingsRead again = ReadSettings(path);
+    EXPECT_FALSE(again.created || again.damaged);
+    EXPECT_TRUE(again.fallbacks.empty());
+    EXPECT_TRUE(Others().empty()) << "no temporary or kept-aside file";
+}
+
+// Every item away from its default, scores beyond 16 bits, negative reserved numbers.
+void SetEveryItem() {
+    G.HandNumberDrawn = 32767;
+    G.Dealer = 2;
+    G.BidRound = 3;
+    G.TricksPlayed = 5;
+    G.SavedGame = " 1234: 2: 0: 0: P  P  X  X  X  X  X ";
+    G.HandArrangement = 1479;
+    G.PipOrderSouth = 0, G.PipOrderNorth = -1, G.PipOrderWest = 0, G.PipOrderEast = -1;
+    G.PauseAfterBid = 0, G.PauseAfterAllBids = 999, G.PauseAfterCard = 7, G.PauseAfterTrick = 998;
+    G.BackgroundColor = 0x00123456;
+    G.Visible[2] = -1, G.Visible[4] = -1;
+    G.Options.ShowCompBid = -1, G.Options.ShowCompPlay = -1;
+    G.Aggressiveness[1] = 0, G.Aggressiveness[2] = 4, G.Aggressiveness[3] = 1,
+    G.Aggressiveness[4] = 3;
+    G.FourCardMajors[1] = 0, G.FourCardMajors[2] = -1;
+    G.Options.WorstHands = -1, G.Options.BestHands = 0, G.Options.SameDealer = -1,
+    G.Options.SameHand = -1;
+    G.OneLevelMode = 3, G.Options.DontScoreHand = -1, G.Options.CardsPlayedAlwaysUp = -1;
+    G.Options.BidsAlwaysUp = -1, G.Options.ScoreAlwaysUp = -1, G.Options.ShowPoints = -1,
+    G.Options.ShowQT = -1;
+    G.Options.ReservedFlag1 = -7, G.Options.ReservedFlag2 = 12, G.Options.Faces = -1;
+    G.Options.WhyAlwaysUp = -1, G.Options.WhatOption = -1, G.AskTutorial = 7;
+    G.CardBack = 65, G.ReservedInt1 = -32768, G.ReservedInt2 = 40000, G.WindowMode = 2;
+    G.BidsWindowTop = 15, G.CardsPlayedWindowTop = 32767, G.ScoreWindowTop = 1;
+    G.AboveTheLine[1] = 40000, G.AboveTheLine[2] = 1, G.RubberTotal[1] = 123456,
+    G.RubberTotal[2] = 2;
+    G.RubbersWon[1] = 3, G.RubbersWon[2] = 70000, G.GameScore[1][1] = 120, G.GameScore[1][2] = 40;
+    G.GameScore[2][1] = 0, G.GameScore[2][2] = 60, G.GameScore[3][1] = 0, G.GameScore[3][2] = 0;
+    G.Options.ExpertNorth = 0, G.Options.ExpertOpponents = -1;
+}
+
+TEST_F(SettingsFileTest, WrittenFileReadsBackEveryItemUnchanged) {
+    SetEveryItem();
+    const std::string written = SettingsText();
+    ASSERT_TRUE(WriteSettings(path).ok);
+    EXPECT_EQ(ReadFile(path), written);
+    ResetAllState();
+    SettingsRead r = ReadSettings(path);
+    EXPECT_FALSE(r.created || r.damaged);
+    EXPECT_TRUE(r.fallbacks.empty()) << r.fallbacks.front();
+    EXPECT_EQ(SettingsText(), written);
+    EXPECT_EQ(G.RubberTotal[1], 123456);
+    EXPECT_EQ(G.ReservedInt1, -32768);
+    EXPECT_EQ(G.SavedGame, " 1234: 2: 0: 0: P  P  X  X  X  X  X ");
+    EXPECT_EQ(G.Options.ExpertNorth, 0);
+    EXPECT_EQ(G.Options.ExpertOpponents, -1);
+    // Applied: the part scores from the open game row, Same Dealer and Same Hand in force.
+    EXPECT_EQ(G.PartScore[1], 0);
+    EXPECT_EQ(G.PartScore[2], 60);
+    EXPECT_EQ(G.KeepDealer, -1);
+    EXPECT_EQ(G.ReplayHand, -1);
+}
+
+TEST_F(SettingsFileTest, FileOfAnEarlierVersionWithBareLineFeedsAndBlanksIsRead) {
+    std::string text;
+    for (const char* line : kDefaultLines) text += std::string(line) + "\n";
+    // Line 7 with blanks around its items, as a hand edit may leave it.
+    text.replace(text.find("2,2,2,2"), 7, " 1 , 2,3,  4");
+    fs::create_directories(fs::path(path).parent_path());
+    WriteFile(path, text);
+    SettingsRead r = ReadSettings(path);
+    EXPECT_FALSE(r.damaged) << r.problem;
+    EXPECT_EQ(G.Aggressiveness[1], 1);
+    EXPECT_EQ(G.Aggressiveness[4], 4);
+}
+
+// A file written before the expert switches existed ends after 18 lines: it is read whole,
+// with both switches off whatever was in memory, and nothing is reported; the next write
+// adds the 19th line.
+TEST_F(SettingsFileTest, EighteenLineFileReadsWithTheExpertOff) {
+    for (const char* ending : {"\r\n", "\r\n\r\n"}) {
+        std::string text;
+        for (int i = 0; i < 18; ++i) text += std::string(kDefaultLines[i]) + "\r\n";
+        text.replace(text.find("2,2,2,2"), 7, "1,2,3,4");
+        text.replace(text.size() - 2, 2, ending);  // a blank line after the last is allowed
+        fs::create_directories(fs::path(path).parent_path());
+        WriteFile(path, text);
+        G.Options.ExpertNorth = G.Options.ExpertOpponents = -1;
+        SettingsRead r = ReadSettings(path);
+        EXPECT_FALSE(r.damaged) << r.problem;
+        EXPECT_TRUE(r.fallbacks.empty());
+        EXPECT_EQ(G.Aggressiveness[4], 4);
+        EXPECT_EQ(G.Options.ExpertNorth, 0);
+        EXPECT_EQ(G.Options.ExpertOpponents, 0);
+        EXPECT_TRUE(Others().empty()) << "nothing kept aside";
+        ASSERT_TRUE(WriteSettings(path).ok);
+        std::vector<std::string> lines = Lines(ReadFile(path));
+        ASSERT_EQ(lines.size(), 19u);
+        EXPECT_EQ(lines[18], "0,0");
+    }
+}
+
+// The expert switches go into the 19th line and come back from it, each on its own.
+TEST_F(SettingsFileTest, ExpertSwitchesRoundTrip) {
+    for (auto [north, opponents, line] : {std::tuple{-1, 0, "-1,0"}, std::tuple{0, -1, "0,-1"},
+                                          std::tuple{-1, -1, "-1,-1"}, std::tuple{0, 0, "0,0"}}) {
+        G.Options.ExpertNorth = north;
+        G.Options.ExpertOpponents = opponents;
+        ASSERT_TRUE(WriteSettings(path).ok);
+        EXPECT_EQ(Lines(ReadFile(path)).back(), line);
+        G.Options.ExpertNorth = G.Options.ExpertOpponents = 7;
+        SettingsRead r = ReadSettings(path);
+        EXPECT_FALSE(r.damaged) << r.problem;
+        EXPECT_EQ(G.Options.ExpertNorth, north) << line;
+        EXPECT_EQ(G.Options.ExpertOpponents, opponents) << line;
+    }
+}
+
+struct DamagedCase {
+    const char* name;
+    std::string text;
+};
+
+std::string DefaultText() {
+    std::string text;
+    for (const char* line : kDefaultLines) text += std::string(line) + "\r\n";
+    return text;
+}
+
+std::string Replaced(const std::string& from, const std::string& to) {
+    std::string text = DefaultText();
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+class DamagedSettingsTest : public SettingsFileTest,
+                            public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedSettingsTest, KeptAsideAndTheGameStartsWithDefaults) {
+    fs::create_directories(fs::path(path).parent_path());
+    WriteFile(path, GetParam().text);
+    G.Aggressiveness[3] = 0;
+    SettingsRead r = ReadSettings(path);
+    EXPECT_TRUE(r.damaged);
+    EXPECT_FALSE(r.problem.empty());
+    // The damaged file is kept under a stamped name with the .bad suffix.
+    ASSERT_FALSE(r.keptAs.empty());
+    EXPECT_EQ(fs::path(r.keptAs).extension(), ".bad");
+    EXPECT_EQ(ReadFile(r.keptAs), GetParam().text);
+    // Defaults in memory and in a fresh file.
+    EXPECT_EQ(G.Aggressiveness[3], 2);
+    EXPECT_EQ(ReadFile(path), DefaultText());
+    // The user is told once, where the old file is.
+    std::string message = DamagedSettingsMessage(r, path);
+    EXPECT_NE(message.find(r.keptAs), std::string::npos);
+    EXPECT_EQ(Others().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedSettingsTest,
+    ::testing::Values(
+        DamagedCase{"empty", ""},
+        DamagedCase{"short", DefaultText().substr(0, DefaultText().rfind("0,0,0,0\r\n"))},
+        DamagedCase{"garbage", "this is not a settings file\r\nat all\r\n"},
+        DamagedCase{"text_for_a_number", Replaced("2,2,2,2", "2,\"2\",2,2")},
+        DamagedCase{"word_for_a_number", Replaced("50,150,50,150", "fast,150,50,150")},
+        DamagedCase{"missing_item", Replaced("2,2,2,2", "2,2,2")},
+        DamagedCase{"extra_item", Replaced("-1,-1\r\n", "-1,-1,-1\r\n")},
+        DamagedCase{"open_quote", Replaced("0,0,0,0,\"\"", "0,0,0,0,\" 12: 1")},
+        DamagedCase{"twenty_lines", DefaultText() + "1,2,3\r\n"},
+        DamagedCase{"expert_line_of_three", Replaced("0,0,0,0\r\n0,0\r\n", "0,0,0,0\r\n0,0,0\r\n")},
+        DamagedCase{"expert_word", Replaced("0,0,0,0\r\n0,0\r\n", "0,0,0,0\r\non,0\r\n")},
+        DamagedCase{"huge", DefaultText() + std::string(100000, ' ')},
+        DamagedCase{"binary", std::string("\0\x01\x02\xff kstr", 9) + DefaultText()}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(SettingsFileTest, UnreadableFileIsKeptAside) {
+    fs::create_directories(path);  // a directory where the file should be
+    SettingsRead r = ReadSettings(path);
+    EXPECT_TRUE(r.damaged);
+    ASSERT_FALSE(r.keptAs.empty());
+    EXPECT_TRUE(fs::is_directory(r.keptAs));
+    EXPECT_EQ(ReadFile(path), DefaultText());
+}
+
+struct FallbackCase {
+    const char* name;
+    const char* from;
+    const char* to;
+    const char* item;  // the item that falls back
+};
+
+class FallbackTest : public SettingsFileTest, public ::testing::WithParamInterface<FallbackCase> {};
+
+TEST_P(FallbackTest, OutOfRangeItemTakesItsDefaultAndTheRestIsKept) {
+    const FallbackCase& c = GetParam();
+    std::string text = DefaultText();
+    // The rest of the file away from its defaults, so that keeping it shows.
+    text.replace(text.find("0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n"), 27,
+                 "0,0,0,0\r\n1,0,120,0\r\n0,0,0,0\r\n");
+    text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+    fs::create_directories(fs::path(path).parent_path());
+    WriteFile(path, text);
+    SettingsRead r = ReadSettings(path);
+    EXPECT_FALSE(r.damaged) << r.problem;
+    ASSERT_EQ(r.fallbacks.size(), 1u);
+    EXPECT_EQ(r.fallbacks[0], c.item);
+    EXPECT_EQ(G.GameScore[1][1], 120);
+    EXPECT_EQ(G.RubbersWon[1], 1);
+    EXPECT_EQ(G.HandArrangement, 2159);
+    EXPECT_EQ(G.PauseAfterBid, 50);
+    EXPECT_EQ(G.Aggressiveness[1], 2);
+    EXPECT_EQ(G.CardBack, 57);
+    EXPECT_TRUE(Others().empty()) << "nothing kept aside";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FallbackTest,
+    ::testing::Values(FallbackCase{"aggressiveness_9", "2,2,2,2", "9,2,2,2", "line 7 item 1"},
+                      FallbackCase{"pause_minus_5", "50,150,50,150", "-5,150,50,150",
+                                   "line 4 item 1"},
+                      FallbackCase{"arrangement_digit", "2159,", "2139,", "line 3 item 1"},
+                      FallbackCase{"arrangement_thousands", "2159,", "3159,", "line 3 item 1"},
+                      FallbackCase{"flag_of_1", "\r\n-1,-1\r\n", "\r\n-1,1\r\n", "line 8 item 2"},
+                      FallbackCase{"card_back", "57,0,0,1", "99,0,0,1", "line 14 item 1"},
+                      FallbackCase{"negative_score", "0,0,0,0\r\n1,", "0,-40,0,0\r\n1,",
+                                   "line 16 item 2"},
+                      FallbackCase{"number_too_long", "0,3000,4500", "0,99999999999999999999,4500",
+                                   "line 15 item 2"},
+                      FallbackCase{"expert_flag_of_2", "0,0,0,0\r\n0,0\r\n", "0,0,0,0\r\n0,2\r\n",
+                                   "line 19 item 2"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(SettingsFileTest, UnreadableSavedGameIsDiscardedWithTheRestKept) {
+    std::string text = Replaced("0,0,0,0,\"\"", "0,0,0,0,\" 12: 1: 0: 0: Q  X  X \"");
+    text.replace(text.find("2,2,2,2"), 7, "3,3,3,3");
+    fs::create_directories(fs::path(path).parent_path());
+    WriteFile(path, text);
+    SettingsRead r = ReadSettings(path);
+    EXPECT_FALSE(r.damaged);
+    EXPECT_TRUE(r.savedGameDiscarded);
+    EXPECT_TRUE(G.SavedGame.empty());
+    EXPECT_EQ(G.Aggressiveness[2], 3);
+    EXPECT_EQ(DamagedSettingsMessage(r, path),
+              "The saved game could not be read and has been discarded.");
+}
+
+TEST_F(SettingsFileTest, FailedWriteReportsAndLeavesNoHalfFile) {
+    // The directory cannot be made: a file stands where it should be.
+    fs::create_directories(dir);
+    WriteFile(dir / "config", "in the way");
+    FileResult f = WriteSettings(path);
+    EXPECT_FALSE(f.ok);
+    EXPECT_FALSE(f.error.empty());
+    // The file cannot be replaced: a directory holds its name. Nothing else is left behind.
+    fs::remove(dir / "config");
+    fs::create_directories(path);
+    f = WriteSettings(path);
+    EXPECT_FALSE(f.ok);
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_TRUE(Others().empty());
+}
+
+TEST_F(SettingsFileTest, WriteReplacesTheOldFileWhole) {
+    ASSERT_TRUE(WriteDefaultSettings(path).ok);
+    G.AboveTheLine[1] = 500;
+    ASSERT_TRUE(WriteSettings(path).ok);
+    EXPECT_EQ(Lines(ReadFile(path))[15], "500,0,0,0");
+    EXPECT_TRUE(Others().empty());
+}
+
+}  // namespace
+}  // namespace kestrel
+
+namespace kestrel {
+namespace {
+
+// The host is asked to keep the settings once a hand has been scored, before the user reads the
+// result, so that a crash later does not lose the hand.
+class KeepingHost : public HeadlessHost {
+public:
+    int kept = 0;
+    int keptWhileScoring = 0;
+    void SettingsChanged() override {
+        ++kept;
+        if (G.Scoring) ++keptWhileScoring;
+    }
+};
+
+TEST(SettingsKept, AfterEachScoredHand) {
+    KeepingHost host;
+    ResetAllState();
+    SetHost(host);
+    G.HumanSeat = 0;
+    for (int number : {3, 4, 5}) {
+        G.HandNumber = number;
+        G.ReplayHand = -1;
+        G.KeepDealer = -1;
+        G.Dealer = South;
+        const int before = host.kept;
+        MenuDeal_Click();
+        if (G.Contract == 0) continue;
+        EXPECT_GE(host.kept, before + 1) << number;
+    }
+    EXPECT_GT(host.keptWhileScoring, 0);
+}
+
+}  // namespace
+}  // namespace kestrel
