@@ -19,8 +19,6 @@ using namespace shorthand;
 
 namespace {
 
-int& Losers(int seat, int suit) { return G.SuitInfo[seat][suit].Losers; }
-
 // Cash ours and lead to partner's, the hand with fewer ways back first.
 int CashByEntries() {
     int s = Me(), p = Partner();

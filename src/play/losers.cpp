@@ -11,12 +11,6 @@ namespace kestrel {
 
 using namespace shorthand;
 
-namespace {
-
-int& Losers(int seat, int suit) { return G.SuitInfo[seat][suit].Losers; }
-
-}  // namespace
-
 void CountLosers() {
     int s = Me(), p = Partner(), t = G.TrumpSuit;
     // Only the declaring side counts its losers.
