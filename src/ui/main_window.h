@@ -141,10 +141,18 @@ public:
     // The Show Points and Show QT captions while a deal is prepared, and after it is shown.
     void ResetInfoCaptions();
     void DisplayInfo();
-    // The expert card play follows the options of its two menu items, with these settings
-    // (tests fix the number of layouts so that its choices can be checked).
+    // The expert card play follows the options of its two menu items, with these settings.
+    // The game solves a fixed number of layouts a card rather than as many as a time budget
+    // allows: a saved game is replayed by playing the hand again, and the computer's cards must
+    // come out as they did, however busy the machine. 40 layouts take about 0.1 s a card here.
+    // Tests set their own number.
+    static constexpr int kExpertLayouts = 40;
     void ApplyExpertPlay();
-    ExpertConfig expertConfig;
+    ExpertConfig expertConfig = [] {
+        ExpertConfig c;
+        c.fixedLayouts = kExpertLayouts;
+        return c;
+    }();
     // Whether an option's menu item is checked, by the item's object name.
     bool Checked(const char* objectName) const;
 

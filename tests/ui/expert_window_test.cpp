@@ -190,6 +190,31 @@ private slots:
         QVERIFY(checked);
     }
 
+    // The game's own setting: the expert's card does not depend on how fast the machine is, so
+    // a saved game, played again on opening, gets the computer's cards it had.
+    void gameChoosesTheSameCardsOnASlowOrFastMachine() {
+        Open();
+        Item("MenuExpertNorth")->trigger();
+        bool checked = false;
+        Play([&] {
+            if (checked || !G.AwaitingUser || !G.PlayInProgress || G.TricksPlayed < 1) return;
+            checked = true;
+            const int seat = G.CurrentSeat;
+            QVERIFY2(G.WhyText.rfind("In 40 layouts ", 0) == 0, G.WhyText.c_str());
+            ExpertConfig slow = w->expertConfig, fast = w->expertConfig;
+            slow.budgetSeconds = 0;    // no time for more than the least
+            fast.budgetSeconds = 1e9;  // time for as many as it likes
+            const ExpertView view = ExpertViewFromState(seat);
+            const ExpertChoice a = ChooseExpertCard(view, G.HumanCard, slow);
+            const ExpertChoice b = ChooseExpertCard(view, G.HumanCard, fast);
+            QCOMPARE(a.layouts, b.layouts);
+            QCOMPARE(a.card, b.card);
+            QCOMPARE(a.Text("x"), b.Text("x"));
+            G.CloseRequested = -1;
+        });
+        QVERIFY(checked);
+    }
+
     // Deal while the opponents' expert thinks: the search stops, the new hand is dealt.
     void dealDuringASearchStartsTheNewHand() {
         Open();
