@@ -19,7 +19,9 @@ command -v xvfb-run >/dev/null && command -v xdotool >/dev/null ||
 
 if [ -z "${KESTREL_IDLE_INNER:-}" ]; then
     export KESTREL_IDLE_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    # -noreset: the server must not reset between two starts (when its last client has gone),
+    # or a start that connects during the reset fails.
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 
 clk=$(getconf CLK_TCK)
@@ -45,7 +47,15 @@ for _ in $(seq 1 10); do
     start=$(date +%s%N)
     "$BIN" &
     pid=$!
-    until xdotool search --onlyvisible --name '^Kestrel$' >/dev/null 2>&1; do sleep 0.002; done
+    until xdotool search --onlyvisible --name '^Kestrel$' >/dev/null 2>&1; do
+        # A program that ended, or no window after 20 s, ends the measurement instead of waiting
+        # for ever.
+        if ! kill -0 "$pid" 2>/dev/null || (( $(date +%s%N) - start > 20000000000 )); then
+            echo "startup failed: no window from $BIN" >&2
+            exit 1
+        fi
+        sleep 0.002
+    done
     shown=$(date +%s%N)
     times+=($(( (shown - start) / 1000000 )))
     kill "$pid"; wait "$pid" 2>/dev/null || true
