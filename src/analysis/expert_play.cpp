@@ -1,11 +1,15 @@
 #include "analysis/expert_play.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 #include "analysis/claim.h"
+#include "bidding/evaluation.h"
 #include "core/cards.h"
+#include "defence/leads.h"
 #include "game/flow.h"
 #include "core/random.h"
 #include "core/state.h"
@@ -109,15 +113,29 @@ bool FitsAuction(const ExpertView& v, const Layout& layout, Relaxed level) {
 }
 
 std::vector<Layout> SampleLayouts(const ExpertView& v, int wanted, int attempts, Relaxed level,
-                                  std::uint64_t seed) {
+                                  std::uint64_t seed, const LayoutCheck& check) {
     std::vector<Layout> out;
     Hidden h = HiddenSeats(v);
     DealRandom rng;
     rng.Seed(seed);
     Layout layout;
+    bool checked = check && level != Relaxed::Auction;
     for (int n = 0; n < attempts && static_cast<int>(out.size()) < wanted; ++n)
-        if (DealOnce(v, h, rng, layout) && FitsAuction(v, layout, level)) out.push_back(layout);
+        if (DealOnce(v, h, rng, layout) && FitsAuction(v, layout, level) && (!checked || check(layout)))
+            out.push_back(layout);
     return out;
+}
+
+LayoutSample SampleForChoice(const ExpertView& v, const ExpertConfig& config, const LayoutCheck& check) {
+    int wanted = config.fixedLayouts > 0 ? config.fixedLayouts : std::max(config.minLayouts, config.maxLayouts);
+    int least = config.fixedLayouts > 0 ? config.fixedLayouts : config.minLayouts;
+    LayoutSample sample;
+    for (Relaxed level : {Relaxed::None, Relaxed::Points, Relaxed::Auction}) {
+        sample.relaxed = level;
+        sample.layouts = SampleLayouts(v, wanted, 200 * wanted, level, v.seed, check);
+        if (static_cast<int>(sample.layouts.size()) >= least) break;
+    }
+    return sample;
 }
 
 const CardScore* ExpertChoice::Score(int c) const {
@@ -143,7 +161,7 @@ std::string ExpertChoice::Text(const std::string& rulesWhy) const {
         t += " " + goal + " in " + std::to_string(mine->makes) + " (" + Percent(mine->makes, layouts) +
              "); the rules' choice, " + CardWords(rulesCard) + ", in " + std::to_string(rules->makes) + " (" +
              Percent(rules->makes, layouts) + ").";
-        if (mine->makes == rules->makes)
+        if (mine->makes <= rules->makes)
             t += " It takes " + Average(mine->tricks, layouts) + " of the " + std::to_string(tricksLeft) +
                  " tricks left on average, the rules' choice " + Average(rules->tricks, layouts) + ".";
     }
@@ -152,6 +170,11 @@ std::string ExpertChoice::Text(const std::string& rulesWhy) const {
 }
 
 ExpertChoice ChooseExpertCard(const ExpertView& v, int rulesCard, const ExpertConfig& config) {
+    return ChooseExpertCard(v, rulesCard, config, SampleForChoice(v, config));
+}
+
+ExpertChoice ChooseExpertCard(const ExpertView& v, int rulesCard, const ExpertConfig& config,
+                              const LayoutSample& sample) {
     ExpertChoice out;
     out.rulesCard = rulesCard;
     int seat = SeatToPlay(v.position);
@@ -161,14 +184,8 @@ ExpertChoice ChooseExpertCard(const ExpertView& v, int rulesCard, const ExpertCo
     out.tricksLeft = (held + static_cast<int>(v.position.trick.size())) / 4;
     int need = out.declaringSide ? 6 + v.level - v.declarerTricks : 8 - v.level - v.defenderTricks;
 
-    int wanted = config.fixedLayouts > 0 ? config.fixedLayouts : std::max(config.minLayouts, config.maxLayouts);
-    int least = config.fixedLayouts > 0 ? config.fixedLayouts : config.minLayouts;
-    std::vector<Layout> layouts;
-    for (Relaxed level : {Relaxed::None, Relaxed::Points, Relaxed::Auction}) {
-        out.relaxed = level;
-        layouts = SampleLayouts(v, wanted, 200 * wanted, level, v.seed);
-        if (static_cast<int>(layouts.size()) >= least) break;
-    }
+    const std::vector<Layout>& layouts = sample.layouts;
+    out.relaxed = sample.relaxed;
     if (layouts.empty()) return out.error = "no layout fits the play so far", out;
 
     auto start = std::chrono::steady_clock::now();
@@ -193,27 +210,38 @@ ExpertChoice ChooseExpertCard(const ExpertView& v, int rulesCard, const ExpertCo
                 if (s.card == card) {
                     s.tricks += tricks;
                     s.makes += tricks >= need ? 1 : 0;
+                    int declarers = v.declarerTricks + (out.declaringSide ? tricks : out.tricksLeft - tricks);
+                    int score = ContractScore(v.level, v.position.trump, v.doubled, v.vulnerable, declarers);
+                    s.score += out.declaringSide ? score : -score;
                 }
         out.layouts++;
         if (config.fixedLayouts > 0) continue;
         double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (out.layouts >= config.minLayouts && spent >= config.budgetSeconds) break;
     }
-    // The best: most layouts made (or set), then most tricks; the rules' card among equals,
-    // otherwise the lowest of them.
+    out.card = BestCard(out.scores, rulesCard);
+    return out;
+}
+
+int BestCard(const std::vector<CardScore>& scores, int rulesCard) {
+    if (scores.empty()) return 0;
+    // The highest expected score for the side, in which making or setting the contract weighs
+    // most and the tricks after; then most layouts made (or set), then most tricks.
     auto better = [](const CardScore& a, const CardScore& b) {
+        if (a.score != b.score) return a.score > b.score;
         return a.makes != b.makes ? a.makes > b.makes : a.tricks > b.tricks;
     };
-    const CardScore* best = &out.scores.front();
-    for (const CardScore& s : out.scores)
+    const CardScore* best = &scores.front();
+    for (const CardScore& s : scores)
         if (better(s, *best)) best = &s;
-    out.card = best->card;
-    if (const CardScore* r = out.Score(rulesCard); r && !better(*best, *r)) out.card = rulesCard;
-    return out;
+    for (const CardScore& s : scores)
+        if (s.card == rulesCard && !better(*best, s)) return rulesCard;
+    return best->card;
 }
 
 ExpertView ExpertViewFromState(int seat) {
     ExpertView v;
+    const int side = SideOf(G.Declarer);
     v.position = PositionFromState();
     std::copy(G.CardOwner, G.CardOwner + 53, v.dealt);
     int trick = G.TricksPlayed + 1;
@@ -229,24 +257,133 @@ ExpertView ExpertViewFromState(int seat) {
         for (int s = 1; s <= 4; ++s)
             if (G.PlayedCard[s][t] != 0 && CardSuit(G.PlayedCard[s][t]) != led) v.voidIn[s][led] = true;
     }
-    // The auction: points shown (the points may count length, so the high cards may be up to
-    // three fewer than the minimum) and suit lengths shown.
+    // The auction: points and suit lengths shown, with margins. The points may count length,
+    // so the high cards may be fewer than the minimum; and the calls stray from what they state:
+    // in self-play the real cards broke the bare ranges in about three decisions in ten, with
+    // these margins in about one in twenty-five.
+    constexpr int kPointsBelow = 5, kPointsAbove = 3, kLengthShort = 1;
     for (int s = 1; s <= 4; ++s) {
         const SeatInfoRec& info = G.SeatInfo[s];
         if (info.ShownMaxPoints > 0) {
-            v.minPoints[s] = std::max(0, info.ShownMinPoints - 3);
-            v.maxPoints[s] = std::max(info.ShownMaxPoints, v.minPoints[s]);
+            v.minPoints[s] = std::max(0, info.ShownMinPoints - kPointsBelow);
+            v.maxPoints[s] = std::max(info.ShownMaxPoints + kPointsAbove, v.minPoints[s]);
         }
-        for (int suit = 1; suit <= 4; ++suit) v.minLength[s][suit] = std::clamp(G.SuitInfo[s][suit].ShownLength, 0, 13);
+        for (int suit = 1; suit <= 4; ++suit)
+            v.minLength[s][suit] = std::clamp(G.SuitInfo[s][suit].ShownLength - kLengthShort, 0, 13);
     }
     v.declarer = G.Declarer;
     v.level = CallLevel(G.Contract);
-    int side = SideOf(G.Declarer);
+    v.doubled = G.DoubleState;
+    v.vulnerable = G.DealtVulnerable[side] != 0;
     v.declarerTricks = G.TricksWon[side];
     v.defenderTricks = G.TricksWon[3 - side];
     v.seed = static_cast<std::uint64_t>(G.HandNumber) * 1000003ULL + static_cast<std::uint64_t>(trick) * 8 +
              v.position.trick.size();
     return v;
+}
+
+namespace {
+
+// The state in which the rules chose a computer seat's opening lead, and the lead.
+struct OpeningLeadNote {
+    std::unique_ptr<GameState> state;
+    int leader = 0;
+    int card = 0;
+};
+
+OpeningLeadNote& LeadNote() {
+    static OpeningLeadNote note;
+    return note;
+}
+
+// The fields the evaluation at the deal gives a seat and a suit; the auction's stay as they are.
+void TakeHandEvaluation(const SeatInfoRec& from, SeatInfoRec& to) {
+    to.Points = from.Points;
+    to.HighCardPoints = from.HighCardPoints;
+    to.QuickTrickHalves = from.QuickTrickHalves;
+    to.BiddableSuits = from.BiddableSuits;
+    to.MainSuit = from.MainSuit;
+    to.SecondSuit = from.SecondSuit;
+    to.ThirdSuit = from.ThirdSuit;
+    to.DummyPoints = from.DummyPoints;
+    to.Aces = from.Aces;
+    to.Kings = from.Kings;
+}
+
+void TakeHandEvaluation(const SuitInfoRec& from, SuitInfoRec& to) {
+    to.Length = from.Length;
+    to.HighCardPoints = from.HighCardPoints;
+    to.Honours = from.Honours;
+    to.Biddability = from.Biddability;
+    to.DealBiddability = from.DealBiddability;
+    to.QuickTrickHalves = from.QuickTrickHalves;
+    to.HonourTrickHalves = from.HonourTrickHalves;
+}
+
+// The card the rules would have led in the state kept at the opening lead had the cards been
+// dealt as `owner` says (a seat for each of the 52 cards). The leader's hand is evaluated as the
+// deal would have evaluated it; what the auction showed stays. The game state is put back.
+int RulesLeadFrom(const OpeningLeadNote& note, const int* owner) {
+    struct PutBack {
+        GameState real = G;
+        ~PutBack() {
+            G = std::move(real);
+            HandsChanged();
+        }
+    } putBack;
+    const GameState& kept = *note.state;
+    G = kept;
+    std::copy(owner + 1, owner + 53, G.CardOwner + 1);
+    RebuildHandsInCardOrder();
+    for (int s = 1; s <= 4; ++s) {
+        G.SeatInfo[s] = {};
+        for (int suit = 0; suit <= 4; ++suit) G.SuitInfo[s][suit] = {};
+    }
+    EvaluateHands();
+    int leader = note.leader;
+    SeatInfoRec seat = kept.SeatInfo[leader];
+    TakeHandEvaluation(G.SeatInfo[leader], seat);
+    SuitInfoRec suits[5];
+    for (int suit = 0; suit <= 4; ++suit) {
+        suits[suit] = kept.SuitInfo[leader][suit];
+        TakeHandEvaluation(G.SuitInfo[leader][suit], suits[suit]);
+    }
+    for (int s = 1; s <= 4; ++s) {
+        G.SeatInfo[s] = kept.SeatInfo[s];
+        for (int suit = 0; suit <= 4; ++suit) G.SuitInfo[s][suit] = kept.SuitInfo[s][suit];
+    }
+    G.SeatInfo[leader] = seat;
+    for (int suit = 0; suit <= 4; ++suit) G.SuitInfo[leader][suit] = suits[suit];
+    return CardTheRulesChoose(OpeningLead);
+}
+
+}  // namespace
+
+void NoteOpeningLead(int leader, int card) {
+    OpeningLeadNote& note = LeadNote();
+    note.state.reset();
+    // The user's own lead tells nothing of the rules.
+    if (UserPlaysSeat(leader)) return;
+    note.state = std::make_unique<GameState>(G);
+    note.leader = leader;
+    note.card = card;
+}
+
+LayoutCheck OpeningLeadCheck(const ExpertView& v) {
+    const OpeningLeadNote& note = LeadNote();
+    if (!note.state || v.visible[note.leader]) return {};
+    // The note is of this deal, and the card on the table is the one noted.
+    if (!std::equal(v.dealt + 1, v.dealt + 53, note.state->CardOwner + 1)) return {};
+    if (G.PlayedCard[note.leader][1] != note.card) return {};
+    // From the real hand the rules lead that card, or something else chose it and it tells nothing.
+    if (RulesLeadFrom(note, v.dealt) != note.card) return {};
+    std::array<int, 53> dealt;
+    std::copy(v.dealt, v.dealt + 53, dealt.begin());
+    return [&note, dealt](const Layout& layout) {
+        int owner[53] = {};
+        for (int card = 1; card <= 52; ++card) owner[card] = layout.owner[card] != 0 ? layout.owner[card] : dealt[card];
+        return RulesLeadFrom(note, owner) == note.card;
+    };
 }
 
 namespace {
@@ -283,21 +420,27 @@ void SetExpertSides(int sides, const ExpertConfig& config) {
     }
     SetCardAdviser([config](int player, int& card) {
         if (G.Declarer == 0 || G.Dummy == 0) return;
+        // The opening lead stays the rules' own: the dummy is not yet in view. It is kept for
+        // what it tells the other seats.
+        if (G.TricksPlayed == 0 && G.PlayedCard[G.Leader][1] == 0) {
+            NoteOpeningLead(player, card);
+            return;
+        }
         bool declaring = SideOf(player) == SideOf(G.Declarer);
         int bits = ExpertSides();
         if (!(bits & SideOf(player)) && !(bits & (declaring ? 4 : 8))) return;
-        // The opening lead stays the rules' own: the dummy is not yet in view.
-        if (G.TricksPlayed == 0 && G.PlayedCard[G.Leader][1] == 0) return;
-        // The search may take a while: the game goes on serving the user meanwhile. A take-back
-        // then drops it, and no card is played.
         const ExpertView view = ExpertViewFromState(player);
         const int rulesCard = card;
+        // Sampled here: the opening lead's check works on the game state, which belongs to
+        // this thread. The search may take a while: the game goes on serving the user
+        // meanwhile. A take-back then drops it, and no card is played.
+        const LayoutSample sample = SampleForChoice(view, config, OpeningLeadCheck(view));
         ExpertChoice choice;
         auto began = std::chrono::steady_clock::now();
         bool finished = ThinkWhileWaiting([&](const std::atomic<bool>& cancel) {
             ExpertConfig c = config;
             c.cancel = &cancel;
-            choice = ChooseExpertCard(view, rulesCard, c);
+            choice = ChooseExpertCard(view, rulesCard, c, sample);
         });
         ExpertPlayStats().seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         if (!finished) {

@@ -1,12 +1,14 @@
 // Expert card play: the computer deals layouts of the cards its seat cannot see that agree with
 // what the seat knows (the cards played, the voids shown, the dummy, the auction's shown points
-// and suit lengths), solves each double dummy and plays the card that makes (or sets) the
-// contract in most of them, then the one that takes most tricks. Ties go to the rules' card.
+// and suit lengths, the rules' opening lead), solves each double dummy and plays the card with
+// the best expected score for the contract over them: making (or setting) it weighs most, then
+// the tricks. Ties go to the rules' card.
 // Plain structs in and out; only the *FromState helpers read the game state.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,9 @@ struct ExpertView {
     int maxPoints[5] = {40, 40, 40, 40, 40};
     int minLength[5][5] = {};   // original length of a suit, as the auction shows (0: nothing shown)
     int declarer = 0;
-    int level = 0;              // of the contract
+    int level = 0;              // of the contract; its strain is the position's trump
+    int doubled = 0;            // 1 doubled, 2 redoubled
+    bool vulnerable = false;    // the declaring side
     int declarerTricks = 0;     // tricks won so far by each side
     int defenderTricks = 0;
     std::uint64_t seed = 0;
@@ -49,11 +53,15 @@ struct Layout {
     int owner[53] = {};
 };
 
+// A further test a layout must pass while the auction is kept (levels None and Points); an
+// empty one passes every layout.
+using LayoutCheck = std::function<bool(const Layout&)>;
+
 // Deals layouts of the unseen cards: the seen cards stay, a void is never broken, every hidden
 // seat gets the number of cards it still holds. Layouts that break the constraints kept by the
 // relaxation level are rejected; at most `attempts` deals are tried.
 std::vector<Layout> SampleLayouts(const ExpertView& view, int wanted, int attempts, Relaxed level,
-                                  std::uint64_t seed);
+                                  std::uint64_t seed, const LayoutCheck& check = {});
 // Whether the layout keeps the auction's constraints at the level given.
 bool FitsAuction(const ExpertView& view, const Layout& layout, Relaxed level);
 
@@ -61,6 +69,7 @@ struct CardScore {
     int card = 0;
     int makes = 0;       // layouts in which the contract is made (declaring side) or set (defence)
     int tricks = 0;      // the side's tricks still to come, summed over the layouts
+    long score = 0;      // the side's score for the contract, summed over the layouts
 };
 
 struct ExpertChoice {
@@ -77,8 +86,33 @@ struct ExpertChoice {
     std::string Text(const std::string& rulesWhy) const;
 };
 
+// The layouts a choice solves, and how far the constraints were relaxed to find enough.
+struct LayoutSample {
+    std::vector<Layout> layouts;
+    Relaxed relaxed = Relaxed::None;
+};
+// Samples at the strictest level that gives enough layouts for the configuration.
+LayoutSample SampleForChoice(const ExpertView& view, const ExpertConfig& config, const LayoutCheck& check = {});
+
+// The card of the best expected score for the side (summed over the layouts), then of most
+// layouts made or set, then of most tricks; the rules' card among equals, otherwise the first
+// of them in the list. 0 for an empty list.
+int BestCard(const std::vector<CardScore>& scores, int rulesCard);
+
 // The expert's card for the seat to play in the position of the view; rulesCard wins ties.
 ExpertChoice ChooseExpertCard(const ExpertView& view, int rulesCard, const ExpertConfig& config);
+// The same on layouts sampled beforehand (SampleForChoice).
+ExpertChoice ChooseExpertCard(const ExpertView& view, int rulesCard, const ExpertConfig& config,
+                              const LayoutSample& sample);
+
+// The opening lead as an inference. When a computer seat made the opening lead by the rules,
+// the state at that moment is kept (NoteOpeningLead, called as the lead is played); later the
+// sampler keeps only layouts from whose opening leader the rules would have led the same card.
+// The check reads and restores the game state, so it runs on the thread that owns the state.
+// Empty when there is nothing to infer: the seat to play is the leader, the user led, or the
+// lead kept does not belong to the hand being played.
+void NoteOpeningLead(int leader, int card);
+LayoutCheck OpeningLeadCheck(const ExpertView& view);
 
 // "the 9 of clubs", "the king of hearts".
 std::string CardWords(int card);

@@ -572,7 +572,28 @@ CardAdviser& Adviser() {
 
 void SetCardAdviser(CardAdviser adviser) { Adviser() = std::move(adviser); }
 
+namespace {
+// Where PlayCard notes its card while CardTheRulesChoose runs a rule; null otherwise.
+int* NotedCard = nullptr;
+}  // namespace
+
+int CardTheRulesChoose(const std::function<void()>& rule) {
+    int card = 0;
+    int* outer = NotedCard;
+    NotedCard = &card;
+    struct Restore {
+        int* outer;
+        ~Restore() { NotedCard = outer; }
+    } restore{outer};
+    rule();
+    return card;
+}
+
 void PlayCard(int player, int card) {
+    if (NotedCard) {
+        *NotedCard = card;
+        return;
+    }
     Host& host = GetHost();
     // 1. The adviser's second opinion, then a recorded decision takes the place of the card.
     if (Adviser() && G.TricksPlayed < 13 && card != 0) {

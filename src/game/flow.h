@@ -36,6 +36,10 @@ void DoneBidding();
 // take-back sets the card to 0: PlayCard then returns without playing.
 using CardAdviser = std::function<void(int player, int& card)>;
 void SetCardAdviser(CardAdviser adviser);
+// Runs a card rule and returns the card it chose without playing it: while the rule runs,
+// PlayCard only notes its card (0 when the rule played none). For asking what the rules would
+// play in a state the caller has set up and puts back itself.
+int CardTheRulesChoose(const std::function<void()>& rule);
 void PickUpTrick();
 void ShowDummy();
 void ScoreHand();

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "core/cards.h"
 #include "core/errors.h"
@@ -142,6 +143,49 @@ TEST(ExpertCard, DefenderCashesOut) {
     EXPECT_EQ(c.Text("Lead partner's suit."),
               "In 20 layouts that fit the auction and the play so far, the ace of spades sets the contract in "
               "20 (100%); the rules' choice, the 2 of hearts, in 0 (0%). The rules say: Lead partner's suit.");
+}
+
+// The same ending with every hand in view, so each of the 20 layouts is the real one: the
+// scores summed are the contract's score for the defence, by vulnerability and doubling. The
+// ace sets 4NT by one trick; the 2 lets declarer make it.
+TEST(ExpertCard, ScoresAreTheContractsScoreForTheSide) {
+    struct Case {
+        bool vulnerable;
+        int doubled;
+        long ace, two;  // per layout
+    } cases[] = {{false, 0, 50, -430}, {true, 0, 100, -630}, {false, 1, 100, -610}, {true, 2, 400, -1120}};
+    for (const Case& k : cases) {
+        ExpertView v = Ending({{West, "SA"}, {West, "H2"}, {North, "HA"}, {North, "DA"},
+                               {South, "CK"}, {South, "CQ"}, {East, "DK"}, {East, "DQ"}},
+                              NoTrump, West, {}, South, 4, 8, 3);
+        for (int seat = 1; seat <= 4; ++seat) v.visible[seat] = true;
+        v.vulnerable = k.vulnerable;
+        v.doubled = k.doubled;
+        ExpertChoice c = ChooseExpertCard(v, Card("H2"), Fixed(20));
+        ASSERT_EQ(c.layouts, 20);
+        EXPECT_EQ(c.Score(Card("SA"))->score, 20 * k.ace) << k.vulnerable << k.doubled;
+        EXPECT_EQ(c.Score(Card("H2"))->score, 20 * k.two) << k.vulnerable << k.doubled;
+        EXPECT_EQ(c.card, Card("SA"));
+    }
+}
+
+// The choice among the cards' sums: the expected score first, so a card that makes the
+// contract in one layout fewer but brings redoubled overtricks in the others is preferred;
+// then the layouts made, then the tricks; the rules' card among equals, else the first.
+TEST(ExpertCard, BestCardWeighsTheScoreBeforeTheLayoutsMade) {
+    struct Case {
+        std::vector<CardScore> scores;
+        int rules;
+        int best;
+    } cases[] = {
+        {{{1, 20, 140, 15200}, {2, 19, 190, 36840}}, 1, 2},
+        {{{1, 20, 140, 9000}, {2, 19, 190, 9000}}, 2, 1},
+        {{{1, 19, 150, 9000}, {2, 19, 140, 9000}}, 2, 1},
+        {{{1, 19, 150, 9000}, {2, 19, 150, 9000}}, 2, 2},
+        {{{1, 19, 150, 9000}, {2, 19, 150, 9000}}, 3, 1},
+        {{}, 1, 0},
+    };
+    for (const Case& k : cases) EXPECT_EQ(BestCard(k.scores, k.rules), k.best) << k.rules;
 }
 
 // Dummy's ace must overtake declarer's king, or the spades are blocked: 3NT, the last three
@@ -367,6 +411,71 @@ TEST_F(ExpertInTheGame, TakeBackDuringASearchPlaysNoCardOfIt) {
     // the lead's own reasons may have been written meanwhile.
     EXPECT_EQ(PlayState(false), afterTakeBack);
     EXPECT_FALSE(ThinkingNow());
+}
+
+}  // namespace kestrel::test
+
+namespace kestrel::test {
+
+namespace {
+
+// Everything the rules read or write around a lead: the state as the tests see it, the reasons
+// shown, and the evaluation and counts the opening lead's rules rewrite.
+std::string StateAndEvaluation() {
+    std::string s = PlayState(true) + " |";
+    for (int seat = 1; seat <= 4; ++seat) {
+        const SeatInfoRec& i = G.SeatInfo[seat];
+        s += " " + std::to_string(i.MainSuit) + "/" + std::to_string(i.SecondSuit) + "/" + std::to_string(i.Points);
+        for (int suit = 1; suit <= 4; ++suit)
+            s += "," + std::to_string(G.SuitInfo[seat][suit].Length) + ":" +
+                 std::to_string(G.SuitInfo[seat][suit].NaturalTimesBid);
+    }
+    for (int suit = 1; suit <= 4; ++suit) s += " " + std::to_string(G.OpponentsBidCount[suit]);
+    return s + " " + std::to_string(G.CurrentSeat);
+}
+
+}  // namespace
+
+// Hand 6: North leads the king of spades against 5C doubled by West, by the rule that leads the
+// king from ace-king. Declarer, choosing dummy's first card, keeps only layouts from which the
+// rules would have led it, so North holds the ace of spades in every one; the game state is
+// left as it was. Without the check the ace is sometimes given to South.
+TEST_F(ExpertInTheGame, TheRulesOpeningLeadTellsTheOtherSeatsAboutTheLeadersHand) {
+    bool checked = false;
+    game.onWait = [&] {
+        if (!ThinkingNow() || checked) return;
+        checked = true;
+        ASSERT_EQ(G.PlayedCard[North][1], Card("SK"));
+        ExpertView view = ExpertViewFromState(East);  // dummy's card: declarer West chooses it
+        ASSERT_TRUE(view.visible[West] && view.visible[East]);
+        const std::string before = StateAndEvaluation();
+        LayoutCheck check = OpeningLeadCheck(view);
+        ASSERT_TRUE(check);
+        std::vector<Layout> kept = SampleLayouts(view, 30, 6000, Relaxed::None, 11, check);
+        std::vector<Layout> all = SampleLayouts(view, 30, 6000, Relaxed::None, 11);
+        EXPECT_EQ(StateAndEvaluation(), before);
+        ASSERT_EQ(kept.size(), 30u);
+        for (const Layout& l : kept) EXPECT_EQ(l.owner[Card("SA")], North);
+        int aceWithSouth = 0;
+        for (const Layout& l : all) aceWithSouth += l.owner[Card("SA")] == South ? 1 : 0;
+        EXPECT_GT(aceWithSouth, 0);
+        // The real deal passes.
+        Layout real;
+        for (int c = 1; c <= 52; ++c) real.owner[c] = view.position.owner[c] != 0 ? view.dealt[c] : 0;
+        EXPECT_TRUE(check(real));
+        // Nothing to infer for the leader himself, nor from a lead the user made.
+        EXPECT_FALSE(OpeningLeadCheck(ExpertViewFromState(North)));
+        const int human = G.HumanSeat;
+        G.HumanSeat = North;
+        NoteOpeningLead(North, Card("SK"));
+        EXPECT_FALSE(OpeningLeadCheck(view));
+        G.HumanSeat = human;
+        G.CloseRequested = -1;
+    };
+    G.HandNumber = 6;
+    G.Dealer = West;
+    PlayComputerHand();
+    EXPECT_TRUE(checked);
 }
 
 }  // namespace kestrel::test
