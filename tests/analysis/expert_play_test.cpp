@@ -49,6 +49,14 @@ ExpertConfig Fixed(int layouts) {
     return c;
 }
 
+// West to lead against 4NT by South, declarer with 8 tricks and the defence with 3: the ace of
+// spades sets the contract, the 2 of hearts lets declarer take both tricks.
+ExpertView CashOutEnding() {
+    return Ending({{West, "SA"}, {West, "H2"}, {North, "HA"}, {North, "DA"},
+                   {South, "CK"}, {South, "CQ"}, {East, "DK"}, {East, "DQ"}},
+                  NoTrump, West, {}, South, 4, 8, 3);
+}
+
 }  // namespace
 
 // The sampler keeps the seen cards where they are, never gives a card to a seat void in its suit,
@@ -134,9 +142,7 @@ TEST(ExpertSampler, NeverDealsASeenCardOrBreaksAVoid) {
 // A defender who must cash his ace before declarer takes the rest: West to lead against 4NT,
 // the defence needing one of the last two tricks.
 TEST(ExpertCard, DefenderCashesOut) {
-    ExpertView v = Ending({{West, "SA"}, {West, "H2"}, {North, "HA"}, {North, "DA"},
-                           {South, "CK"}, {South, "CQ"}, {East, "DK"}, {East, "DQ"}},
-                          NoTrump, West, {}, South, 4, 8, 3);
+    ExpertView v = CashOutEnding();
     v.visible[West] = v.visible[North] = true;
     ExpertChoice c = ChooseExpertCard(v, Card("H2"), Fixed(20));
     EXPECT_EQ(c.card, Card("SA"));
@@ -155,9 +161,7 @@ TEST(ExpertCard, ScoresAreTheContractsScoreForTheSide) {
         long ace, two;  // per layout
     } cases[] = {{false, 0, 50, -430}, {true, 0, 100, -630}, {false, 1, 100, -610}, {true, 2, 400, -1120}};
     for (const Case& k : cases) {
-        ExpertView v = Ending({{West, "SA"}, {West, "H2"}, {North, "HA"}, {North, "DA"},
-                               {South, "CK"}, {South, "CQ"}, {East, "DK"}, {East, "DQ"}},
-                              NoTrump, West, {}, South, 4, 8, 3);
+        ExpertView v = CashOutEnding();
         for (int seat = 1; seat <= 4; ++seat) v.visible[seat] = true;
         v.vulnerable = k.vulnerable;
         v.doubled = k.doubled;
@@ -269,9 +273,7 @@ TEST(ExpertCard, TiesGoToTheRulesCard) {
 // When no layout fits the points the auction shows, the points are given up, then the shown
 // lengths, and the text says which.
 TEST(ExpertCard, RelaxesWhatNoLayoutFits) {
-    ExpertView v = Ending({{West, "SA"}, {West, "H2"}, {North, "HA"}, {North, "DA"},
-                           {South, "CK"}, {South, "CQ"}, {East, "DK"}, {East, "DQ"}},
-                          NoTrump, West, {}, South, 4, 8, 3);
+    ExpertView v = CashOutEnding();
     v.visible[West] = v.visible[North] = true;
     v.minPoints[East] = 30;  // more than the unseen cards hold
     ExpertChoice c = ChooseExpertCard(v, Card("H2"), Fixed(20));
