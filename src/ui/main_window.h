@@ -195,8 +195,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The smallest main window, in twips.
+    static constexpr int kMinWidthTwips = 5500;
+    static constexpr int kMinHeightTwips = 4850;
+    // The card table's left edge when tool windows stand beside it.
+    static constexpr int kTableLeftTwips = 1650;
+    // The room the card table leaves at its right for the Why window.
+    static constexpr int kWhyRoomTwips = 2400;
+
     QAction* AddItem(QMenu* menu, const QString& caption, const char* name, bool checkable = false);
+    QMenu* AddMenu(const QString& title, const char* name, QMenu* parent = nullptr);
+    // A checked item as the settings keep it: -1 on, 0 off.
+    static int MenuFlag(bool on) { return on ? -1 : 0; }
+    // The menus, one family to a file (menu_file.cpp, menu_options.cpp, menu_view.cpp,
+    // menu_help.cpp).
     void BuildMenus();
+    void BuildFileMenu();
+    void BuildLayoutMenu();
+    void BuildOptionsMenu();
+    void BuildViewMenu();
+    void BuildAlwaysUpMenu();
+    void BuildHelpMenu();
     void ApplyCheckMarks();
     void OneLevelChosen(QAction* chosen);
     void BackgroundClick();

@@ -1,0 +1,62 @@
+// The File menu: dealing, picking and choosing hands, deal files, the claim, exit.
+#include "ui/main_window.h"
+
+#include <QMenuBar>
+
+#include "analysis/claim.h"
+#include "core/cards.h"
+#include "core/state.h"
+#include "ui/deal_files.h"
+#include "ui/form_data.h"
+#include "ui/form_pick_cards.h"
+#include "ui/qt_host.h"
+
+namespace kestrel::ui {
+
+void MDIKSTR::BuildFileMenu() {
+    // File.
+    QMenu* file = AddMenu("&File", "MenuFile");
+    connect(AddItem(file, "&Deal", "MenuDeal"), &QAction::triggered, this, [this] {
+        QMetaObject::invokeMethod(this, "MenuDeal_Click", Qt::QueuedConnection);
+    });
+    // The picking and hand-type dialogs come with their own windows.
+    QAction* pick = AddItem(file, "&Pick Cards ...", "MenuPickCards");
+    connect(pick, &QAction::triggered, this, [this] { MenuPickCards_Click(*this); });
+    connect(AddItem(file, "&Choose Hand Type ...", "MenuChooseHand"), &QAction::triggered, this,
+            [this] { MenuChooseHand_Click(*this); });
+    // Deals read from a file of boards; the last finished hand written to one.
+    auto* deals = new DealFiles(*this);
+    QAction* open = AddItem(file, "&Open Deal ...", "MenuOpenDeal");
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, deals, &DealFiles::OpenDeal);
+    QAction* save = AddItem(file, "&Save Hand ...", "MenuSaveHand");
+    save->setShortcut(QKeySequence::Save);
+    save->setEnabled(false);  // until a hand has been played to its end
+    connect(save, &QAction::triggered, deals, &DealFiles::SaveHand);
+    QAction* claim = AddItem(file, "C&laim the Rest", "MenuClaim");
+    claim->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(claim, &QAction::triggered, this, &MDIKSTR::ClaimRest);
+    file->addSeparator();
+    connect(AddItem(file, "E&xit", "MenuExit"), &QAction::triggered, this, [this] {
+        // A hand in progress is abandoned only when the user says so (asked by closeEvent).
+        G.Ending = -1;
+        close();
+    });
+}
+
+void MDIKSTR::ClaimRest() {
+    if (!G.PlayInProgress || !G.AwaitingUser || G.Declarer == 0 || SideOf(G.Declarer) != 1 ||
+        G.TricksPlayed >= 13 || host_->claiming) {
+        Message("Claim", "You can claim the rest of the tricks when North-South declare and it is your turn to play.");
+        return;
+    }
+    ClaimVerdict v = JudgeClaimFromState();
+    if (!v.granted) {
+        Message("Claim", QString::fromStdString(v.Message()));
+        return;
+    }
+    // The host plays the rest out, every seat along the solver's line, without pauses.
+    host_->claiming = true;
+}
+
+}  // namespace kestrel::ui
