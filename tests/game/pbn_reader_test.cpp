@@ -248,7 +248,7 @@ TEST_F(PbnLongInputTest, MegabyteOfBlanksInATag) {
         {"[Board \"1\"]\n[Dealer \"E\"]\n[Deal \"" + tabs + kDeal + tabs + "\"]\n", "1"},
         {"[Board \"1\"]\n[Dealer \"E\"]\n[Deal \"" + split + "\"]\n", "1"},
         {"[Board \"" + run + "1" + run + "\"]\n[Dealer \"" + run + "E" + run + "\"]\n[Deal \"" + kDeal + "\"]\n", "1"},
-        {"[Board \"1\"]\n[Dealer \"E\"]\n[Deal \"" + kDeal + "\"]\n\n[Board \"2\"]\n[Dealer \"" + run + "#" + run +
+        {kPlain + "\n[Board \"2\"]\n[Dealer \"" + run + "#" + run +
              "\"]\n[Deal \"" + run + "#" + run + "\"]\n",
          "2"},
     };
