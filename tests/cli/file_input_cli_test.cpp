@@ -114,24 +114,33 @@ TEST_F(FileInputCli, BoardFilesThatCannotBeReadAreRefusedInOneLine) {
 
 // Board names and values from a file are escaped in every line that names a board: a terminal
 // never receives their control bytes, and the JSON output takes bytes that are not UTF-8.
-TEST_F(FileInputCli, BoardErrorsFromAFileAreEscaped) {
-    const std::string path = Write("hostile.pbn", std::string("[Board \"1\x1b]0;title\x07\"]\n[Dealer \"\x1b[2J\"]\n[Deal \"") +
-                                                      kDeal + "\"]\n\n[Board \"2\xff\"]\n[Deal \"N:\"]\n");
+TEST_F(FileInputCli, BoardNamesAndErrorsFromAFileAreEscaped) {
+    // A played board (the first of a known file) under a name of its own, and two broken ones.
+    std::ifstream known(std::string(KESTREL_TEST_DATA) + "/analyse_three.pbn");
+    std::string played, line;
+    while (std::getline(known, line) && !line.empty()) played += line + "\n";
+    ASSERT_EQ(played.rfind("[Board \"1\"]\n", 0), 0u);
+    played.replace(0, 11, "[Board \"3\x1b[0m\"]");
+    const std::string path =
+        Write("hostile.pbn", played + "\n[Board \"1\x1b]0;title\x07\"]\n[Dealer \"\x1b[2J\"]\n[Deal \"" + kDeal +
+                                 "\"]\n\n[Board \"2\xff\"]\n[Deal \"N:\"]\n");
     const std::string first = "Board 1\\x1b]0;title\\x07: unknown dealer \"\\x1b[2J\"";
     const std::string second = "Board 2\\xff: deal must have four hands, found 0";
 
     CliRun a = RunKestrel({"analyse", "--pbn", path.c_str()});
-    EXPECT_EQ(a.status, 1);  // no board could be analysed
-    EXPECT_EQ(a.out, "skipped " + first + "\nskipped " + second + "\n");
+    EXPECT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out.rfind("Board 3\\x1b[0m: 7NT by S, vulnerable None\n", 0), 0u) << a.out;
+    EXPECT_NE(a.out.find("\nskipped " + first + "\nskipped " + second + "\n"), std::string::npos) << a.out;
+    EXPECT_EQ(a.out.find('\x1b'), std::string::npos);
 
-    CliRun s = RunKestrel({"selfplay", "--deals", path.c_str()});
+    CliRun s = RunKestrel({"selfplay", "--deals", path.c_str(), "--check"});
     EXPECT_EQ(s.status, 2);
-    EXPECT_EQ(s.err, path + ": " + first + "\n" + path + ": " + second + "\nkestrel-cli: no board of " + path +
-                         " can be played\n");
+    EXPECT_EQ(s.err, path + ": " + first + "\n" + path + ": " + second + "\n");
 
     CliRun j = RunKestrel({"analyse", "--pbn", path.c_str(), "--json"});
-    EXPECT_EQ(j.status, 1);
+    EXPECT_EQ(j.status, 0);
     nlohmann::json doc = nlohmann::json::parse(j.out);
+    EXPECT_EQ(doc["boards"][0]["board"], "Board 3\x1b[0m");
     ASSERT_EQ(doc["skipped"].size(), 2u);
     EXPECT_EQ(doc["skipped"][0], "Board 1\x1b]0;title\x07: unknown dealer \"\x1b[2J\"");
     EXPECT_EQ(doc["skipped"][1], "Board 2\xef\xbf\xbd: deal must have four hands, found 0");
