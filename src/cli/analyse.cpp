@@ -1,4 +1,3 @@
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -135,11 +134,8 @@ void AddAnalyseCommand(CLI::App& app, Action& action) {
     cmd->add_option("--pbn", o->pbn, "The file of boards")->required();
     cmd->add_flag("--json", o->json, "Print one JSON object");
     action = [o]() {
-        std::ifstream in(o->pbn, std::ios::binary);
-        if (!in) throw CliError{"cannot read " + o->pbn};
-        std::stringstream text;
-        text << in.rdbuf();
-        PbnFile file = ReadPbn(text.str());
+        PbnFile file = ReadPbnFile(o->pbn);
+        if (!file.problem.empty()) throw CliError{"cannot analyse the boards of " + o->pbn + ": " + file.problem};
         nlohmann::json boards = nlohmann::json::array(), skipped = nlohmann::json::array();
         std::vector<std::string> skips = file.errors;
         AnalysisSummary summary;
@@ -159,15 +155,17 @@ void AddAnalyseCommand(CLI::App& app, Action& action) {
             if (o->json)
                 boards.push_back(AnalysisJson(b.name, r, a));
             else
-                std::cout << AnalysisText(b.name, r, a) << "\n";
+                std::cout << AnalysisText(EscapeForMessage(b.name), r, a) << "\n";
         }
         if (o->json) {
             for (const std::string& s : skips) skipped.push_back(s);
             nlohmann::json j = {{"boards", boards}, {"skipped", skipped}};
             if (summary.all.boards > 1) j["summary"] = SummaryJson(summary);
-            std::cout << j.dump(2) << "\n";
+            // Names from the file may be anything: bytes that are not UTF-8 are replaced.
+            std::cout << j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         } else {
-            for (const std::string& s : skips) std::cout << "skipped " << s << "\n";
+            // Each on its one line, whatever the file holds.
+            for (const std::string& s : skips) std::cout << "skipped " << EscapeForMessage(s) << "\n";
             if (summary.all.boards > 1) std::cout << (skips.empty() ? "" : "\n") << summary.Text();
         }
         return summary.all.boards > 0 ? 0 : 1;

@@ -3,9 +3,7 @@
 #include "analysis/expert_play.h"
 #include "game/settings_file.h"
 #include "core/state.h"
-
-#include <fstream>
-#include <iterator>
+#include "core/text_file.h"
 
 namespace kestrel::cli {
 
@@ -47,9 +45,9 @@ namespace {
 
 // The options of a player's settings file that steer the computer's decisions.
 void ApplySettingsFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw CliError{"cannot read the settings file " + path};
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text, problem;
+    if (!ReadWholeFile(path, kMaxSettingsBytes, text, problem))
+        throw CliError{"cannot read the settings file " + path + ": " + problem};
     SettingsParse p = ParseSettings(text);
     if (!p.ok) throw CliError{"the settings file " + path + " cannot be read: " + p.problem};
     const GameState read = G;

@@ -384,7 +384,7 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
         if (!o->deals.empty()) {
             file = ReadPbnFile(o->deals);
             if (!file.problem.empty()) throw CliError{"cannot play the deals of " + o->deals + ": " + file.problem};
-            for (const std::string& error : file.errors) std::cerr << o->deals << ": " << error << "\n";
+            for (const std::string& error : file.errors) std::cerr << EscapeForMessage(o->deals + ": " + error) << "\n";
             if (file.boards.empty()) throw CliError{"no board of " + o->deals + " can be played"};
         }
         const bool fromFile = !o->deals.empty();
@@ -451,7 +451,7 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
             if (o->check) {
                 std::string error = CheckHand(host);
                 if (!error.empty()) {
-                    std::cerr << name << ": " << error << "\n";
+                    std::cerr << EscapeForMessage(name + ": " + error) << "\n";
                     return 1;
                 }
             }
@@ -518,7 +518,7 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
                           << "):\n"
                           << rulesSummary.Text();
             }
-            for (const std::string& e : analysisErrors) std::cout << "not analysed: " << e << "\n";
+            for (const std::string& e : analysisErrors) std::cout << "not analysed: " << EscapeForMessage(e) << "\n";
         }
         // Refused boards fail the command once the others have been played.
         return file.errors.empty() ? 0 : 2;

@@ -1,10 +1,10 @@
 #include "core/text_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include <fcntl.h>
@@ -20,6 +20,14 @@ FileResult Failed(const std::string& what, int err) {
     f.ok = false;
     f.error = what + ": " + std::strerror(err);
     return f;
+}
+
+// Why a file of this kind is not read, or nullptr for a plain file. A device or a pipe could be
+// read for ever, or block.
+const char* NotAPlainFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a directory";
+    if (!S_ISREG(mode)) return "it is not a file of its own (a device or a pipe)";
+    return nullptr;
 }
 
 }  // namespace
@@ -68,36 +76,40 @@ FileResult WriteWholeFile(const std::string& path, const std::string& text) {
 
 bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& text,
                    std::string& problem) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        problem = "it is a directory";
-        return false;
-    }
-    // A device or a pipe could be read for ever, or block.
-    const auto status = std::filesystem::status(path, ec);
-    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        problem = "it is not a file of its own (a device or a pipe)";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        problem = std::string("it cannot be opened: ") + std::strerror(errno);
-        return false;
-    }
     text.clear();
-    char buf[4096];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        text.append(buf, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > maxBytes) {
-            problem = "the file is far too big";
-            return false;
-        }
-    }
-    if (in.bad()) {
-        problem = "it cannot be read";
+    auto fail = [&](std::string why) {
+        problem = std::move(why);
+        text.clear();
         return false;
+    };
+    // 1. What the name points to: anything but a plain file is refused before it is opened,
+    //    since opening some devices does something.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && NotAPlainFile(st.st_mode)) return fail(NotAPlainFile(st.st_mode));
+    // 2. Opened without waiting (a pipe put in its place would block the open itself), and
+    //    what was opened checked again.
+    struct Closer {
+        int fd;
+        ~Closer() {
+            if (fd >= 0) ::close(fd);
+        }
+    } file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0) return fail(std::string("it cannot be opened: ") + std::strerror(errno));
+    if (::fstat(file.fd, &st) != 0) return fail(std::string("it cannot be read: ") + std::strerror(errno));
+    if (NotAPlainFile(st.st_mode)) return fail(NotAPlainFile(st.st_mode));
+    if (st.st_size > 0 && static_cast<std::uintmax_t>(st.st_size) > maxBytes) return fail("the file is far too big");
+    // 3. Read to its end, but never past the limit: a file may grow while it is read, and
+    //    some plain files (in /proc) give no size at all.
+    text.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(file.fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(std::string("it cannot be read: ") + std::strerror(errno));
+        if (n == 0) return true;
+        text.append(buf, static_cast<std::size_t>(n));
+        if (text.size() > maxBytes) return fail("the file is far too big");
     }
-    return true;
 }
 
 }  // namespace kestrel

@@ -16,8 +16,9 @@ struct FileResult {
 // failed write leaves the old file as it was. Creates the directory.
 FileResult WriteWholeFile(const std::string& path, const std::string& text);
 
-// Reads the whole file, refusing a directory, a device or pipe, and a file bigger than maxBytes. False when it
-// cannot be read; problem then says why ("it cannot be opened: No such file or directory").
+// Reads the whole file, refusing a directory, a device or pipe, and a file bigger than maxBytes;
+// it never waits for a writer. False when it cannot be read; problem then says why ("it cannot be
+// opened: No such file or directory", "it is a directory", "the file is far too big").
 bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& text,
                    std::string& problem);
 

@@ -24,10 +24,17 @@ std::vector<std::string> SplitWords(const std::string& text) {
     return words;
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+    auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    std::size_t from = 0, to = text.size();
+    while (from < to && blank(text[from])) ++from;
+    while (to > from && blank(text[to - 1])) --to;
+    return text.substr(from, to - from);
+}
+
 ParseResult ParseDeal(const std::string& text, int owner[53], bool oneHandMayBeMissing) {
     for (int card = 0; card <= 52; ++card) owner[card] = 0;
-    std::string t = text;
-    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.erase(0, 1);
+    const std::string t(TrimBlanks(text));
     if (t.size() < 2 || t[1] != ':' || SeatFromLetter(t[0]) == 0)
         return ParseResult::Fail("deal must start with a seat and a colon, as in N:AKQ2.J54.T98.765 ...");
     int seat = SeatFromLetter(t[0]);

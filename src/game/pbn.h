@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrel {
@@ -26,6 +27,8 @@ ParseResult ParseCards(const std::string& text, std::vector<int>& cards);
 
 // Splits on blanks, commas and line ends.
 std::vector<std::string> SplitWords(const std::string& text);
+// The text without the blanks (spaces, tabs, line ends) at either end.
+std::string_view TrimBlanks(std::string_view text);
 
 // "None", "NS", "EW" or "All" from each side's vulnerability.
 std::string VulnerabilityName(bool ns, bool ew);

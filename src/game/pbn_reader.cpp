@@ -11,6 +11,9 @@ namespace kestrel {
 
 namespace {
 
+// The longest value of a tag the reader keeps; a deal is some 70 characters.
+constexpr std::size_t kMaxTagValue = 256;
+
 // The tags of one game that the reader uses; others are skipped.
 struct Game {
     int number = 0;
@@ -19,6 +22,7 @@ struct Game {
                                               // declarer, contract, play
     std::string play;     // the text of the play section
     std::string lastTag;  // the last tag read, in lower case: the section after it is its own
+    std::string tooLong;  // the first kept tag whose value is longer than kMaxTagValue
     bool Has(const char* name) const { return tags.count(name) != 0; }
     std::string Get(const char* name) const {
         auto it = tags.find(name);
@@ -26,11 +30,21 @@ struct Game {
     }
 };
 
-std::string Trim(std::string s) {
-    auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!s.empty() && blank(s.front())) s.erase(0, 1);
-    while (!s.empty() && blank(s.back())) s.pop_back();
-    return s;
+// A tag's value as it is kept: without blanks at either end, and in a deal each run of blanks
+// or tabs made one blank (they only separate its hands). A repeated value ("#") then costs no
+// more than the value kept.
+std::string KeptValue(const std::string& name, const std::string& value) {
+    const std::string_view v = TrimBlanks(value);
+    if (name != "deal") return std::string(v);
+    std::string out;
+    for (char c : v) {
+        const bool blank = c == ' ' || c == '\t';
+        if (!blank)
+            out += c;
+        else if (out.back() != ' ')
+            out += ' ';
+    }
+    return out;
 }
 
 std::string Lower(std::string s) {
@@ -95,20 +109,21 @@ std::string FromUtf16(std::string_view text, bool bigEndian) {
 void Finish(Game& g, PbnFile& file) {
     if (g.hasTags && (g.Has("deal") || g.Has("board"))) {
         PbnBoard b;
-        b.board = Trim(g.Get("board"));
+        b.board = g.Get("board");
         b.name = !b.board.empty() ? "Board " + b.board : "game " + std::to_string(g.number);
-        b.vulnerable = VulnerabilityOf(Trim(g.Get("vulnerable")));
-        b.declarer = Trim(g.Get("declarer"));
-        b.contract = Trim(g.Get("contract"));
-        b.playFrom = Trim(g.Get("play"));
+        b.vulnerable = VulnerabilityOf(g.Get("vulnerable"));
+        b.declarer = g.Get("declarer");
+        b.contract = g.Get("contract");
+        b.playFrom = g.Get("play");
         b.play = g.play;
-        std::string deal = NormaliseDeal(Trim(g.Get("deal")));
-        ParseResult r = g.Has("deal") ? ParseDeal(deal, b.owner, true)
-                                      : ParseResult::Fail("no Deal tag");
+        std::string deal = NormaliseDeal(g.Get("deal"));
+        ParseResult r = !g.tooLong.empty() ? ParseResult::Fail("the " + g.tooLong + " tag is too long")
+                        : g.Has("deal")    ? ParseDeal(deal, b.owner, true)
+                                           : ParseResult::Fail("no Deal tag");
         if (r.ok) {
             // An unknown dealer ("" or "?") is the seat the deal starts with, as with no tag.
-            std::string d = Trim(g.Get("dealer"));
-            b.dealer = d.empty() || d == "?" ? SeatFromLetter(Trim(deal)[0]) : DealerSeat(d);
+            std::string d = g.Get("dealer");
+            b.dealer = d.empty() || d == "?" ? SeatFromLetter(deal[0]) : DealerSeat(d);
             if (b.dealer == 0) r = ParseResult::Fail("unknown dealer \"" + d + "\"");
         }
         if (r.ok)
@@ -188,7 +203,15 @@ PbnFile ReadPbn(std::string_view text) {
                 name == "declarer" || name == "contract" || name == "play") {
                 // A second Board or Deal without an empty line before it starts the next game.
                 if ((name == "board" || name == "deal") && g.Has(name.c_str())) Finish(g, file);
-                if (Trim(value) == "#") value = previous[name];
+                value = KeptValue(name, value);
+                if (value == "#") value = previous[name];
+                if (value.size() > kMaxTagValue) {
+                    if (g.tooLong.empty()) {
+                        g.tooLong = name;  // as the tag is usually written: "Deal"
+                        g.tooLong[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+                    }
+                    value.clear();
+                }
                 g.tags[name] = value;
                 previous[name] = value;
             }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "game/flow.h"
 #include "game/pbn_reader.h"
@@ -187,6 +190,80 @@ TEST_F(PbnReaderTest, FilesThatCannotBeReadSayWhy) {
     ASSERT_EQ(f.boards.size(), 1u);
     ASSERT_EQ(f.errors.size(), 1u);
     EXPECT_EQ(f.errors[0].rfind("Board 2: ", 0), 0u) << f.errors[0];
+}
+
+// A tag value longer than any real one refuses its board, and a value repeated with "#" is never
+// longer than that: a board's name and its messages stay short whatever the file holds.
+TEST_F(PbnReaderTest, OverlongTagValuesAreRefused) {
+    std::string text = "[Board \"" + std::string(10000, 'x') + "\"]\n[Deal \"" + kDeal + "\"]\n\n";
+    for (int k = 0; k < 1000; ++k) text += "[Board \"#\"]\n[Deal \"#\"]\n\n";
+    text += "[Board \"7\"]\n[Dealer \"" + std::string(300, 'N') + "\"]\n[Deal \"" + kDeal + "\"]\n";
+    PbnFile f = ReadPbn(text);
+    ASSERT_EQ(f.errors.size(), 2u);
+    EXPECT_EQ(f.errors[0], "game 1: the Board tag is too long");
+    EXPECT_EQ(f.errors[1], "Board 7: the Dealer tag is too long");
+    ASSERT_EQ(f.boards.size(), 1000u);
+    for (const PbnBoard& b : f.boards) {
+        ASSERT_EQ(b.board, "");
+        ASSERT_LE(b.name.size(), 10u);
+        ASSERT_EQ(DealOf(b), kDeal);
+    }
+}
+
+// A pipe or a file over the limit is refused at once, without waiting for a writer; a
+// plain file within the limit is read whole.
+TEST_F(PbnReaderTest, PipesAndFilesOverTheLimitAreRefused) {
+    const std::string dir = ::testing::TempDir();
+    const std::string fifo = dir + "kestrel_boards.fifo";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ReadPbnFile(fifo).problem, "it is not a file of its own (a device or a pipe)");
+    std::remove(fifo.c_str());
+    const std::string small = dir + "kestrel_small.txt";
+    ASSERT_TRUE(WriteWholeFile(small, "0123456789").ok);
+    std::string text, problem;
+    EXPECT_TRUE(ReadWholeFile(small, 10, text, problem)) << problem;
+    EXPECT_EQ(text, "0123456789");
+    EXPECT_FALSE(ReadWholeFile(small, 9, text, problem));
+    EXPECT_EQ(problem, "the file is far too big");
+    EXPECT_EQ(text, "");
+    // A file that gives no size (as those of /proc do) is still held to the limit.
+    EXPECT_FALSE(ReadWholeFile("/proc/self/maps", 16, text, problem));
+    EXPECT_EQ(problem, "the file is far too big");
+}
+
+// A megabyte of blanks in a tag is read in one pass, wherever it stands: before, inside and
+// after the deal, around the board's name and a repeated value. The suite runs under a short
+// time limit.
+class PbnLongInputTest : public test::EngineTest {};
+
+TEST_F(PbnLongInputTest, MegabyteOfBlanksInATag) {
+    const std::string run(1 << 20, ' '), tabs(1 << 20, '\t');
+    const std::string split = "N:AKQJ.T98.765.432" + run + "T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765";
+    const struct {
+        std::string text;
+        const char* board;
+    } cases[] = {
+        {"[Board \"1\"]\n[Dealer \"E\"]\n[Deal \"" + run + kDeal + run + "\"]\n", "1"},
+        {"[Board \"1\"]\n[Dealer \"E\"]\n[Deal \"" + tabs + kDeal + tabs + "\"]\n", "1"},
+        {"[Board \"1\"]\n[Dealer \"E\"]\n[Deal \"" + split + "\"]\n", "1"},
+        {"[Board \"" + run + "1" + run + "\"]\n[Dealer \"" + run + "E" + run + "\"]\n[Deal \"" + kDeal + "\"]\n", "1"},
+        {kPlain + "\n[Board \"2\"]\n[Dealer \"" + run + "#" + run +
+             "\"]\n[Deal \"" + run + "#" + run + "\"]\n",
+         "2"},
+    };
+    for (const auto& c : cases) {
+        PbnFile f = ReadPbn(c.text);
+        ASSERT_TRUE(f.errors.empty()) << f.errors[0].substr(0, 200);
+        ASSERT_FALSE(f.boards.empty());
+        const PbnBoard& b = f.boards.back();
+        EXPECT_EQ(b.board, c.board);
+        EXPECT_EQ(b.dealer, East);
+        EXPECT_EQ(DealOf(b), kDeal);
+    }
+    // The deal given alone, as on the command line.
+    int owner[53];
+    EXPECT_TRUE(ParseDeal(run + kDeal + run, owner).ok);
 }
 
 // A hand played to its end, saved as a game record and read back: the same deal and dealer.

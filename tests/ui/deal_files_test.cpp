@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "core/cards.h"
 #include "game/pbn.h"
 #include "game/pbn_reader.h"
@@ -242,6 +244,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << "missing.pbn" << "could not be read: it cannot be opened: No such file or directory.";
         QTest::newRow("directory") << "." << "could not be read: it is a directory.";
+        QTest::newRow("pipe") << "pipe.pbn" << "could not be read: it is not a file of its own (a device or a pipe).";
         QTest::newRow("foreign") << "picture.pbn" << "could not be read: it holds no boards";
         QTest::newRow("all_broken") << "broken.pbn" << "No board of broken.pbn can be played:\nBoard 5: unknown dealer \"Q\"\n";
     }
@@ -251,6 +254,8 @@ private slots:
         QFETCH(QString, message);
         Write("picture.pbn", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
         Write("broken.pbn", std::string("[Board \"5\"]\n[Dealer \"Q\"]\n[Deal \"") + kDeal1 + "\"]\n");
+        // A pipe with no writer: opening it must not wait for one.
+        if (file == "pipe.pbn") QCOMPARE(mkfifo(Path("pipe.pbn").toLocal8Bit().constData(), 0600), 0);
         QVERIFY(!Open(file == "." ? dir->path() : Path(file.toUtf8().constData())));
         QCOMPARE(told.size(), size_t(1));
         QVERIFY2(ToldAbout(message.toStdString()), told[0].c_str());
