@@ -130,6 +130,15 @@ class SettingsTest : public QObject {
         QTRY_VERIFY(w->StartUpOffered());
     }
 
+    // Started for a hand played without pauses, one-level contracts played, Enter playing the
+    // proposed card.
+    void OpenForPlay() {
+        Open();
+        G.PauseAfterBid = G.PauseAfterAllBids = G.PauseAfterCard = G.PauseAfterTrick = 0;
+        Item("MenuPlayThem")->trigger();
+        Item("MenuShowComputerPlay")->trigger();
+    }
+
     QByteArray FileBytes() {
         QFile f(File());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -156,8 +165,30 @@ class SettingsTest : public QObject {
         };
     }
 
-    // A new deal from the deck, played by the idle hook; returns when the window has closed
-    // or the hook ended the hand.
+    // The user's part in a restored hand: Continue pressed, and once the dummy is down each
+    // recorded card, offered as the proposal, played with Enter (noted in `offered`). At the
+    // first turn the record leaves to him `at` takes the position and the test ends.
+    std::function<void()> Resume(QString& at, QString (*position)(),
+                                 std::vector<int>* offered = nullptr) {
+        return [this, &at, position, offered] {
+            if (G.WaitingForContinue) {
+                QTest::mouseClick(w->Continue().findChild<QPushButton*>("ComWaitForYou"),
+                                  Qt::LeftButton);
+                return;
+            }
+            if (!G.AwaitingUser || !at.isEmpty()) return;
+            if (SavedGameReplaying() && G.PlayInProgress) {
+                if (offered) offered->push_back(G.HumanCard);
+                QTest::keyClick(&w->Hands(), Qt::Key_Return);
+                return;
+            }
+            at = position();
+            G.CloseRequested = -1;  // the test ends here
+        };
+    }
+
+    // A click on the deck: the deal is queued, and the hand runs from the event loop with the
+    // idle hook playing the user.
     void DealFromTheDeck() {
         QTest::mouseClick(&w->Hands(), Qt::LeftButton, {}, w->Hands().ImagePixels(0).center());
     }
@@ -303,29 +334,14 @@ private slots:
     }
 
     void closingDuringThePlayAndResuming() {
-        Open();
-        G.PauseAfterBid = G.PauseAfterAllBids = G.PauseAfterCard = G.PauseAfterTrick = 0;
-        Item("MenuPlayThem")->trigger();
-        Item("MenuShowComputerPlay")->trigger();  // Enter plays the proposal
+        OpenForPlay();
         QString atClose;
         int number = 0;
         bool northSouth = false, southLed = false;
         std::vector<int> played, offered;
-        w->Host().idleHook = [&] {
-            if (QTest::currentTestFailed()) {
-                G.CloseRequested = -1;
-                return;
-            }
-            if (G.WaitingForContinue) {
-                QTest::mouseClick(w->Continue().findChild<QPushButton*>("ComWaitForYou"),
-                                  Qt::LeftButton);
-                return;
-            }
-            if (!G.AwaitingUser || !atClose.isEmpty()) return;
-            if (G.Dealing && !G.PlayInProgress) {
-                QTest::mouseClick(w->BidTable().Button(0), Qt::LeftButton);  // the user passes
-                return;
-            }
+        w->Host().idleHook = Player([&] {
+            if (!atClose.isEmpty()) return true;
+            if (!G.PlayInProgress) return false;
             if (G.TricksPlayed >= 4) {
                 // The user's turn in trick five: the program is closed and the game kept.
                 atClose = TableState();
@@ -333,11 +349,11 @@ private slots:
                 northSouth = G.Declarer == North || G.Dummy == North;
                 southLed = G.TrickLeader[1] == South;
                 w->close();
-                return;
+                return true;
             }
             played.push_back(G.HumanCard);
-            QTest::keyClick(&w->Hands(), Qt::Key_Return);
-        };
+            return false;
+        });
         QTest::mouseClick(&w->Hands(), Qt::LeftButton, {}, w->Hands().ImagePixels(0).center());
         QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 20000);
         w->Host().idleHook = nullptr;
@@ -356,21 +372,7 @@ private slots:
         // recorded cards is offered as the proposal and Enter plays it.
         questions.clear();
         QString atResume;
-        Open([&] {
-            if (G.WaitingForContinue) {
-                QTest::mouseClick(w->Continue().findChild<QPushButton*>("ComWaitForYou"),
-                                  Qt::LeftButton);
-                return;
-            }
-            if (!G.AwaitingUser || !atResume.isEmpty()) return;
-            if (SavedGameReplaying() && G.PlayInProgress) {
-                offered.push_back(G.HumanCard);
-                QTest::keyClick(&w->Hands(), Qt::Key_Return);
-                return;
-            }
-            atResume = TableState();
-            G.CloseRequested = -1;  // the test ends here
-        });
+        Open(Resume(atResume, TableState, &offered));
         QVERIFY(questions.contains(
             "You have a saved game. \nYes I want to play it. \nNo just erase it."));
         QTRY_VERIFY_WITH_TIMEOUT(!atResume.isEmpty(), 20000);
@@ -553,10 +555,7 @@ private slots:
     // next start resumes at the last one; the lock the killed game left is taken over and the
     // temporary file of a write it left halfway is removed.
     void killedGameResumesAtTheLastAction() {
-        Open();
-        G.PauseAfterBid = G.PauseAfterAllBids = G.PauseAfterCard = G.PauseAfterTrick = 0;
-        Item("MenuPlayThem")->trigger();
-        Item("MenuShowComputerPlay")->trigger();  // Enter plays the proposal
+        OpenForPlay();
         QString atKill;
         QByteArray fileAtKill;
         w->Host().idleHook = Player([&] {
@@ -603,20 +602,7 @@ private slots:
         // The next start: the saved game is offered, Yes, and the hand is where it was.
         questions.clear();
         QString atResume;
-        Open([&] {
-            if (G.WaitingForContinue) {
-                QTest::mouseClick(w->Continue().findChild<QPushButton*>("ComWaitForYou"),
-                                  Qt::LeftButton);
-                return;
-            }
-            if (!G.AwaitingUser || !atResume.isEmpty()) return;
-            if (SavedGameReplaying() && G.PlayInProgress) {
-                QTest::keyClick(&w->Hands(), Qt::Key_Return);
-                return;
-            }
-            atResume = Position();
-            G.CloseRequested = -1;
-        });
+        Open(Resume(atResume, Position));
         QVERIFY(questions.contains(kSavedGameOffer));
         QTRY_VERIFY_WITH_TIMEOUT(!atResume.isEmpty(), 20000);
         w->Host().idleHook = nullptr;
