@@ -70,8 +70,9 @@ bool MDIKSTR::StartUp() {
     SettingsRead r = ReadSettings(path);
     settingsPath_ = path;
     settingsWritable_ = !r.unreadable;
-    // The state as the file holds it: nothing to write until it changes.
-    lastWritten_ = SettingsText();
+    // The state as the file holds it: nothing to write until it changes. A file whose items
+    // had to change (copied aside first) is written again at once.
+    lastWritten_ = r.fallbacks.empty() && r.capped.empty() ? SettingsText() : "";
     startUpDamage_ = DamagedSettingsMessage(r, settingsPath_);
     startUpWriteError_ = r.write.ok ? "" : r.write.error;
     // 3. The menus, the windows kept up, the table with the deck.

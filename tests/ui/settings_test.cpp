@@ -696,6 +696,9 @@ private slots:
         QFile copy(QDir(dir.path()).filePath(copies[0]));
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), original);
+        // The file itself is written again with the items as they now stand.
+        QCOMPARE(Lines()[6], QString("2,2,2,2"));
+        QCOMPARE(Lines()[16], QString("9999999,0,0,0"));
     }
 
     // A settings file that may not be read is told, and never written over.
