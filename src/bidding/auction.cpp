@@ -271,6 +271,7 @@ void Bid2Screen(int player) {
     }
     // 15. The next seat.
     G.CurrentSeat = NextPlayer(player);
+    host.GameProgressed();
 }
 
 bool IsFreeBidder(int seat) {

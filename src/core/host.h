@@ -146,6 +146,9 @@ public:
 
     // The settings or the scores changed: the host may keep them (the settings file).
     virtual void SettingsChanged() {}
+    // A hand was dealt, or a call or card made: the host may keep the game in progress (the
+    // settings file), so that a crash loses no more than this last step.
+    virtual void GameProgressed() {}
     // A hand has been scored: its record for the hand library.
     virtual void HandScored(const HandRecord& record) { (void)record; }
 

@@ -293,6 +293,24 @@ void DealChosenHand() {
     G.DealBestWorst = G.ChosenBestWorst;
 }
 
+// A saved game's hand, from the hand number with the recorded dealer. A record that keeps its
+// cards gets exactly those: when the number does not give them (a picked, opened or library
+// deal, one turned by Same Hand or by Best or Worst Hands) they are laid out in card order, as
+// every deal that does not come from a number is, and no arrangement is applied again.
+void DealSavedGame() {
+    ClearCardOwners();
+    Generator().Seed(static_cast<std::uint64_t>(G.HandNumber));
+    G.KeepDealer = -1;
+    DealCards();
+    int owner[53];
+    if (!SavedGameDeal(owner)) return;
+    G.DealBestWorst = kNormalDeal;
+    if (std::equal(owner + 1, owner + 53, G.CardOwner + 1)) return;
+    std::copy(owner + 1, owner + 53, G.CardOwner + 1);
+    RebuildHandsInCardOrder();
+    G.DealNumbered = 0;
+}
+
 // The next hand of This Set, put in place for the deal; false when no set is in force or it
 // has no hand to give.
 bool DrawFromHandSet() {
@@ -315,13 +333,10 @@ void NewDeal() {
     G.DealNumbered = -1;
     G.DealBestWorst = BestWorstOption();
     if (G.SavedGame.size() > 10) {
-        // A saved game: the same hand number with the recorded dealer; the user's recorded
-        // decisions are entered for him.
+        // A saved game: its deal with the recorded dealer; the user's recorded decisions are
+        // entered for him.
         StartSavedGameReplay();
-        ClearCardOwners();
-        Generator().Seed(static_cast<std::uint64_t>(G.HandNumber));
-        G.KeepDealer = -1;
-        DealCards();
+        DealSavedGame();
         G.KeepDealer = SameDealerOption();
     } else if (G.PickedDeal) {
         // The cards picked by the user, with the dealer kept.
@@ -374,6 +389,7 @@ void NewDeal() {
     GetHost().Table().DisplayInfo();
     if (G.Options.BidsAlwaysUp) GetHost().ShowWindow(Window::Bids);
     G.CurrentSeat = G.Dealer;
+    GetHost().GameProgressed();
 }
 
 void SeedGeneratorFromClock() {
@@ -671,6 +687,7 @@ void PlayCard(int player, int card) {
     if (TrickIncomplete()) G.CurrentSeat = NextPlayer(player);
     // 11. The opening lead lays out the dummy.
     if (!G.DummyExposed) ShowDummy();
+    host.GameProgressed();
 }
 
 void ShowDummy() {

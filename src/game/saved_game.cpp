@@ -1,5 +1,6 @@
 #include "game/saved_game.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "bidding/auction.h"
@@ -8,6 +9,7 @@
 #include "core/host.h"
 #include "core/state.h"
 #include "core/text.h"
+#include "game/pick_cards.h"
 #include "scoring/rubber.h"
 
 namespace kestrel {
@@ -120,6 +122,61 @@ bool Cards(const std::string& part, int* cards) {
     return true;
 }
 
+// The deal after the record: "/" and the seat of each card 1..52, thirteen cards a seat.
+constexpr char kDealMark = '/';
+
+std::string DealPart() {
+    const CardOwners owner = OwnersOf(G.CardOwner);
+    // Only a whole deal is kept; without one the hand is dealt again from its number.
+    if (!IsCompleteDeal(owner)) return "";
+    std::string out(1, kDealMark);
+    for (int card = 1; card <= 52; ++card) out += char('0' + owner[card]);
+    return out;
+}
+
+bool Deal(const std::string& part, int* owner) {
+    if (part.size() != 52) return false;
+    CardOwners table{};
+    for (int card = 1; card <= 52; ++card) {
+        const char c = part[card - 1];
+        if (c < '1' || c > '4') return false;
+        table[card] = c - '0';
+    }
+    if (!IsCompleteDeal(table)) return false;
+    std::copy(table.begin(), table.end(), owner);
+    return true;
+}
+
+// The four numbers, South's calls and the cards of a record, without its deal.
+bool ParseRecord(const std::string& text, SavedGameRecord& r) {
+    std::vector<std::string> f = Fields(text);
+    if (f.size() < 5 || f.size() > 7) return false;
+    if (!Number(f[0], 0, 32767, r.hand) || !Number(f[1], 1, 4, r.dealer) ||
+        !Number(f[2], 0, 4, r.dummy) || !Number(f[3], 0, 57, r.contract))
+        return false;
+    if (r.contract != 0 && (r.contract < 11 || CallStrain(r.contract) > 5 || CallLevel(r.contract) < 1 ||
+                            CallLevel(r.contract) > 7))
+        return false;
+    if (!Calls(f[4], r.calls)) return false;
+    r.inPlay = f.size() >= 6;
+    r.hasNorth = f.size() == 7;
+    if (!r.inPlay) return r.dummy == 0;
+    // Saved during the play: a contract, its dummy, and North's cards when North-South declare.
+    if (r.dummy == 0 || r.contract == 0) return false;
+    if (r.hasNorth != (r.dummy == North || r.dummy == South)) return false;
+    if (!Cards(f[5], r.south)) return false;
+    if (r.hasNorth && !Cards(f[6], r.north)) return false;
+    // No card twice.
+    bool seen[53] = {};
+    for (const int* cards : {r.south, r.north})
+        for (int t = 1; t <= 13; ++t) {
+            if (cards[t] == 0) continue;
+            if (seen[cards[t]]) return false;
+            seen[cards[t]] = true;
+        }
+    return true;
+}
+
 // The record does not fit the hand as it is replayed: it is dropped and a fresh hand dealt.
 [[noreturn]] void Discard() {
     Replay() = SavedGameReplay{};
@@ -156,31 +213,16 @@ std::string SavedGameText() {
 
 bool ParseSavedGame(const std::string& text, SavedGameRecord& r) {
     r = SavedGameRecord{};
-    std::vector<std::string> f = Fields(text);
-    if (f.size() < 5 || f.size() > 7) return false;
-    if (!Number(f[0], 0, 32767, r.hand) || !Number(f[1], 1, 4, r.dealer) ||
-        !Number(f[2], 0, 4, r.dummy) || !Number(f[3], 0, 57, r.contract))
-        return false;
-    if (r.contract != 0 && (r.contract < 11 || CallStrain(r.contract) > 5 || CallLevel(r.contract) < 1 ||
-                            CallLevel(r.contract) > 7))
-        return false;
-    if (!Calls(f[4], r.calls)) return false;
-    r.inPlay = f.size() >= 6;
-    r.hasNorth = f.size() == 7;
-    if (!r.inPlay) return r.dummy == 0;
-    // Saved during the play: a contract, its dummy, and North's cards when North-South declare.
-    if (r.dummy == 0 || r.contract == 0) return false;
-    if (r.hasNorth != (r.dummy == North || r.dummy == South)) return false;
-    if (!Cards(f[5], r.south)) return false;
-    if (r.hasNorth && !Cards(f[6], r.north)) return false;
-    // No card twice.
-    bool seen[53] = {};
-    for (const int* cards : {r.south, r.north})
-        for (int t = 1; t <= 13; ++t) {
-            if (cards[t] == 0) continue;
-            if (seen[cards[t]]) return false;
-            seen[cards[t]] = true;
-        }
+    const std::size_t mark = text.find(kDealMark);
+    if (!ParseRecord(text.substr(0, mark), r)) return false;
+    if (mark == std::string::npos) return true;
+    if (!Deal(text.substr(mark + 1), r.owner)) return false;
+    r.hasDeal = true;
+    // The recorded cards are the players' own in the deal.
+    for (int t = 1; t <= 13; ++t) {
+        if (r.south[t] != 0 && r.owner[r.south[t]] != South) return false;
+        if (r.north[t] != 0 && r.owner[r.north[t]] != North) return false;
+    }
     return true;
 }
 
@@ -189,10 +231,18 @@ bool SavedGameReadable(const std::string& text) {
     return ParseSavedGame(text, r);
 }
 
+std::string GameInProgressText() {
+    const SavedGameReplay& replay = Replay();
+    // During a replay the whole record stands: what is not yet entered is not lost.
+    if (replay.running) return replay.record.hasDeal ? replay.text : replay.text + DealPart();
+    return SavedGameText() + DealPart();
+}
+
+std::string SavedGameToKeep() { return HandInProgress() ? GameInProgressText() : G.SavedGame; }
+
 void SaveGameInProgress(bool save) {
     if (save && HandInProgress())
-        // During a replay the whole record stands: what is not yet entered is not lost.
-        G.SavedGame = Replay().running ? Replay().text : SavedGameText();
+        G.SavedGame = GameInProgressText();
     else
         G.SavedGame.clear();
     // The unfinished hand's honours are scored again when it is replayed.
@@ -225,6 +275,13 @@ void StartSavedGameReplay() {
     replay.text = G.SavedGame;
     replay.running = true;
     G.SavedGame.clear();
+}
+
+bool SavedGameDeal(int owner[53]) {
+    const SavedGameReplay& replay = Replay();
+    if (!replay.running || !replay.record.hasDeal) return false;
+    std::copy(replay.record.owner, replay.record.owner + 53, owner);
+    return true;
 }
 
 bool SavedGameReplaying() { return Replay().running; }

@@ -1,7 +1,10 @@
 #include "game/settings_file.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <system_error>
@@ -12,6 +15,9 @@
 #include "core/text.h"
 #include "scoring/rubber.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace kestrel {
 
 namespace {
@@ -21,8 +27,9 @@ constexpr int kLines = 19;
 // keep their defaults.
 constexpr int kEarlierLines = 18;
 
-// One item of the file: where it lives in the state, and the values it may take.
-enum class Kind { Int, Flag, Text, Colour, Ignored, IgnoredText };
+// One item of the file: where it lives in the state, and the values it may take. A score
+// above the largest one kept is held at it; one below 0 takes its default.
+enum class Kind { Int, Flag, Text, Colour, Ignored, IgnoredText, Score };
 struct Item {
     Kind kind;
     int* value = nullptr;
@@ -37,7 +44,7 @@ constexpr long kIntMin = -2147483647L - 1;
 Item Int(int& v, long lo, long hi) { return {Kind::Int, &v, nullptr, nullptr, lo, hi}; }
 Item Flag(int& v) { return {Kind::Flag, &v, nullptr, nullptr, -1, 0}; }
 Item Any(int& v) { return Int(v, kIntMin, kIntMax); }
-Item Score(int& v) { return Int(v, 0, kIntMax); }
+Item Score(int& v) { return {Kind::Score, &v, nullptr, nullptr, 0, kMaxScore}; }
 
 // The 18 lines of the file, item by item, over a state.
 std::vector<std::vector<Item>> Layout(GameState& s) {
@@ -173,8 +180,13 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 }  // namespace
 
 std::string SettingsText() {
+    // A hand in progress is kept as its record; the honours it scored are not yet the pad's
+    // for good (its replay scores them again, and a hand given up never earns them).
+    GameState kept = G;
+    kept.SavedGame = SavedGameToKeep();
+    for (int side = 1; side <= 2; ++side) kept.AboveTheLine[side] -= kept.HonoursPending[side];
     std::string out;
-    for (const auto& line : Layout(G)) {
+    for (const auto& line : Layout(kept)) {
         std::string text;
         for (const Item& item : line) {
             if (!text.empty()) text += ',';
@@ -263,6 +275,11 @@ SettingsParse ParseSettings(const std::string& text) {
                 return r;
             }
             if (item.kind == Kind::Ignored) continue;
+            if (item.kind == Kind::Score && v >= 0 && (big || v > item.hi)) {
+                r.capped.push_back(name);
+                *item.value = static_cast<int>(item.hi);
+                continue;
+            }
             bool inRange = !big && v >= item.lo && v <= item.hi;
             if (item.kind == Kind::Flag) inRange = !big && (v == -1 || v == 0);
             if (inRange && item.value == &staged.HandArrangement) inRange = ValidArrangement(v);
@@ -302,13 +319,72 @@ SettingsParse ParseSettings(const std::string& text) {
 }
 
 
+namespace {
+
+// A free name beside the file: path.<date-time><suffix>, with -1, -2 ... when it is taken.
+std::string NameBeside(const std::string& path, const std::string& suffix) {
+    std::error_code ec;
+    const std::string stamp = path + "." + LocalTimeText("%Y%m%d-%H%M%S");
+    std::string name = stamp + suffix;
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(name, ec)); ++n)
+        name = stamp + "-" + std::to_string(n) + suffix;
+    return name;
+}
+
+// Whether the file is there but may not be read (its permissions).
+bool ReadRefused(const std::string& path, std::string& problem) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd >= 0) {
+        ::close(fd);
+        return false;
+    }
+    if (errno != EACCES && errno != EPERM) return false;
+    problem = std::string("it may not be read: ") + std::strerror(errno);
+    return true;
+}
+
+// A temporary name the settings file's writes use: the file's name, a dot and six letters or
+// digits.
+bool TemporaryName(const std::string& name, const std::string& file) {
+    if (name.size() != file.size() + 7 || name.compare(0, file.size() + 1, file + ".") != 0)
+        return false;
+    for (std::size_t i = file.size() + 1; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
 std::string SetFileAside(const std::string& path) {
     std::error_code ec;
-    std::string aside = path + "." + LocalTimeText("%Y%m%d-%H%M%S") + ".bad";
-    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
-        aside = path + "." + LocalTimeText("%Y%m%d-%H%M%S") + "-" + std::to_string(n) + ".bad";
+    const std::string aside = NameBeside(path, ".bad");
     std::filesystem::rename(path, aside, ec);
     return ec ? "" : aside;
+}
+
+std::string CopyFileAside(const std::string& path) {
+    std::error_code ec;
+    const std::string copy = NameBeside(path, ".orig");
+    std::filesystem::copy_file(path, copy, ec);
+    return ec ? "" : copy;
+}
+
+std::vector<std::string> RemoveStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> removed;
+    std::error_code ec;
+    const fs::path target(path);
+    const std::string file = target.filename().string();
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path p = it->path();
+        std::error_code kind;
+        if (!TemporaryName(p.filename().string(), file) || !fs::is_regular_file(fs::symlink_status(p, kind)))
+            continue;
+        std::error_code gone;
+        if (fs::remove(p, gone)) removed.push_back(p.string());
+    }
+    return removed;
 }
 
 FileResult WriteSettings(const std::string& path) { return WriteWholeFile(path, SettingsText()); }
@@ -327,18 +403,29 @@ SettingsRead ReadSettings(const std::string& path) {
         r.write = WriteDefaultSettings(path);
         return r;
     }
-    // 2. The file, read whole and checked before anything is applied.
+    // 2. A file that may not be read is left as it is and never written over: the defaults
+    //    are used for this game only.
     std::string text, problem;
+    if (ReadRefused(path, problem)) {
+        r.unreadable = true;
+        r.problem = problem;
+        SetDefaultSettings();
+        return r;
+    }
+    // 3. The file, read whole and checked before anything is applied. Items that had to
+    //    change are told, and the file as it was is kept beside it before it is written again.
     if (ReadWholeFile(path, kMaxSettingsBytes, text, problem)) {
         SettingsParse p = ParseSettings(text);
         if (p.ok) {
             r.fallbacks = p.fallbacks;
+            r.capped = p.capped;
             r.savedGameDiscarded = p.savedGameDiscarded;
+            if (!r.fallbacks.empty() || !r.capped.empty()) r.copiedAs = CopyFileAside(path);
             return r;
         }
         problem = p.problem;
     }
-    // 3. Damaged: kept aside under a new name, the defaults in use and written.
+    // 4. Damaged: kept aside under a new name, the defaults in use and written.
     r.damaged = true;
     r.problem = problem;
     r.keptAs = SetFileAside(path);
@@ -348,8 +435,32 @@ SettingsRead ReadSettings(const std::string& path) {
     return r;
 }
 
+namespace {
+
+std::string Listed(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
+    return out;
+}
+
+}  // namespace
+
 std::string DamagedSettingsMessage(const SettingsRead& r, const std::string& path) {
     std::string text;
+    if (r.unreadable)
+        text = "The settings file " + path + " cannot be read (" + r.problem +
+               "). It is left as it is and will not be written: the game starts with the " +
+               "default settings and scores, and does not keep them.";
+    if (!r.fallbacks.empty())
+        text = "These items of the settings file " + path + " were out of range and are back " +
+               "at their defaults: " + Listed(r.fallbacks) + ".";
+    if (!r.capped.empty())
+        text += std::string(text.empty() ? "" : "\n") + "These scores of the settings file " +
+                path + " were too large and are held at " + std::to_string(kMaxScore) + ": " +
+                Listed(r.capped) + ".";
+    if (!r.fallbacks.empty() || !r.capped.empty())
+        text += r.copiedAs.empty() ? " A copy of the file as it was could not be made."
+                                   : " The file as it was is kept as " + r.copiedAs + ".";
     if (r.damaged) {
         text = "The settings file " + path + " could not be read (" + r.problem +
                "). The game starts with the default settings and scores.";

@@ -26,6 +26,8 @@ struct SettingsParse {
     std::string problem;
     // Items whose value was out of range and fell back to their default, as "line N item K".
     std::vector<std::string> fallbacks;
+    // Scores above the largest one kept (kMaxScore), held at it, as "line N item K".
+    std::vector<std::string> capped;
     // The saved game in the file could not be read and was discarded.
     bool savedGameDiscarded = false;
 };
@@ -50,21 +52,34 @@ struct SettingsRead {
     bool damaged = false;          // the file was damaged: kept aside, defaults in use
     std::string keptAs;            // where the damaged file now is (empty if it could not move)
     std::string problem;           // what was wrong with it
+    bool unreadable = false;       // the file may not be read: left alone, never written
     bool savedGameDiscarded = false;
     std::vector<std::string> fallbacks;
+    std::vector<std::string> capped;
+    std::string copiedAs;          // the copy of a file whose items had to change ("" if none)
     FileResult write;              // the write of the defaults, when one was made
 };
 
 // Start-up: a missing file is created with the defaults; a damaged one is renamed with a
-// time stamp and a .bad suffix and the defaults are used (and written); then the items are
-// applied.
+// time stamp and a .bad suffix and the defaults are used (and written); one that may not be
+// read is left alone and the defaults are used without writing it; then the items are
+// applied. When items had to fall back or be capped, a copy of the file as it was is kept as
+// path.<date-time>.orig.
 SettingsRead ReadSettings(const std::string& path);
 
 // Moves a damaged file out of the way as path.<date-time>.bad (with -1, -2 ... when that name
 // is taken); returns the new name, or "" when the file could not be moved.
 std::string SetFileAside(const std::string& path);
+// Copies the file beside itself as path.<date-time>.orig; returns the copy's name, or "".
+std::string CopyFileAside(const std::string& path);
 
-// The message for the user after a damaged file, empty when there is nothing to tell.
+// Removes the temporary files that writes of the file at `path` leave when the program is
+// killed while writing (path followed by a dot and six letters or digits). Only for the one
+// game that holds the configuration folder. Returns the names removed.
+std::vector<std::string> RemoveStaleTemporaries(const std::string& path);
+
+// The message for the user about the settings file at start-up (damaged, unreadable, items
+// fallen back or capped, the saved game discarded), empty when there is nothing to tell.
 std::string DamagedSettingsMessage(const SettingsRead& r, const std::string& path);
 
 }  // namespace kestrel

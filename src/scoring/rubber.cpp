@@ -1,5 +1,7 @@
 #include "scoring/rubber.h"
 
+#include <algorithm>
+
 #include "core/cards.h"
 #include "core/driver.h"
 #include "core/host.h"
@@ -14,6 +16,14 @@ namespace {
 constexpr int kGamePoints = 99;
 
 bool WonGame(int row, int side) { return G.GameScore[row][side] > kGamePoints; }
+
+// Adds points to a score record, which stops at the largest score kept so that no sum of
+// the records can overflow. Returns the points that went in.
+int AddPoints(int& record, int points) {
+    const int before = record;
+    record = std::min(record + points, kMaxScore);
+    return record - before;
+}
 
 // The declaring side: North-South when declarer and dummy add up to less than 5 (1 + 3).
 int OffenseSide() { return G.DeclaringSideSum < 5 ? 1 : 2; }
@@ -121,8 +131,8 @@ void ScoreMadeContract(const HandResult& h) {
     }
     why += "The grand totals are " + Str(above) + " above and " + Str(below) + " below the line ";
     // Below the line into the game being played, above the line to the side's account.
-    G.GameScore[row][offense] += below;
-    G.AboveTheLine[offense] += above;
+    AddPoints(G.GameScore[row][offense], below);
+    AddPoints(G.AboveTheLine[offense], above);
     ShowGame(row, offense);
     ShowAboveTheLine(offense);
     // A part score carries on; a game wipes both sides' part scores.
@@ -172,7 +182,7 @@ void ScoreSetContract(const HandResult& h) {
     }
     why += "The totals points to put above the line are " + Str(penalty) + ".";
     int defense = 3 - offense;
-    G.AboveTheLine[defense] += penalty;
+    AddPoints(G.AboveTheLine[defense], penalty);
     ShowAboveTheLine(defense);
 }
 
@@ -203,32 +213,33 @@ void ScoreTheRubber() {
     if (G.GameScore[3][1] == 0 && G.GameScore[3][2] == 0) {
         int winner = WonGame(1, 1) ? 1 : WonGame(1, 2) ? 2 : 0;
         if (winner != 0) {
-            G.AboveTheLine[winner] += 750;
+            AddPoints(G.AboveTheLine[winner], 750);
             G.WhyText += winner == 1 ? "We get a 750 bonus for winning 2 out of 2. "
                                      : "They get a 750 bonus for winning 2 out of 2. ";
         }
     } else {
         int winner = WonGame(3, 1) ? 1 : WonGame(3, 2) ? 2 : 0;
         if (winner != 0) {
-            G.AboveTheLine[winner] += 500;
+            AddPoints(G.AboveTheLine[winner], 500);
             G.WhyText += winner == 1 ? "We get a 500 bonus for winning 2 out of 3. "
                                      : "They get a 500 bonus for winning 2 out of 3. ";
         }
     }
     // 3. The totals: the three games and above the line.
     for (int side = 1; side <= 2; ++side) {
-        G.RubberTotal[side] =
-            G.GameScore[1][side] + G.GameScore[2][side] + G.GameScore[3][side] + G.AboveTheLine[side];
+        G.RubberTotal[side] = std::min(
+            G.GameScore[1][side] + G.GameScore[2][side] + G.GameScore[3][side] + G.AboveTheLine[side],
+            kMaxScore);
         ShowAboveTheLine(side);
         ShowRubberTotal(side);
     }
     // 4. The user's side wins only with the greater total; a tie is a loss.
     if (G.RubberTotal[1] > G.RubberTotal[2]) {
         info.SetContinueCaption("You Win");
-        G.RubbersWon[1] += 1;
+        AddPoints(G.RubbersWon[1], 1);
     } else {
         info.SetContinueCaption("You Lose");
-        G.RubbersWon[2] += 1;
+        AddPoints(G.RubbersWon[2], 1);
     }
     // 5. The whole explanation in the Why window.
     if (G.Options.WhyAlwaysUp) info.SetWhy(G.WhyText);
@@ -314,8 +325,7 @@ void ScoreHonours() {
     if (bonus == 0) return;
     // 2. The bonus above the line, shown with the honours picked out until the user goes on.
     int side = OffenseSide();
-    G.AboveTheLine[side] += bonus;
-    G.HonoursPending[side] += bonus;
+    G.HonoursPending[side] += AddPoints(G.AboveTheLine[side], bonus);
     ShowAboveTheLine(side);
     Host& host = GetHost();
     host.Table().MarkHonours(seat, trump, true);

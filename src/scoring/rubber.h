@@ -6,6 +6,10 @@
 
 namespace kestrel {
 
+// The largest score a record holds (a game row, above the line, a rubber total, the rubbers
+// won): points beyond it are not added, so that no sum of the records overflows.
+constexpr int kMaxScore = 9999999;
+
 // Scores the hand just finished (or only shows its result while Dont Score Hand is on), waits
 // for the user, and ends the rubber when a side has won it.
 void UpdateScoreCard();

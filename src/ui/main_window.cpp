@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLockFile>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
@@ -242,8 +243,12 @@ void MDIKSTR::resizeEvent(QResizeEvent* e) {
 
 void MDIKSTR::closeEvent(QCloseEvent* e) {
     G.Ending = -1;
-    // The game in progress is kept or dropped before the hand unwinds.
-    AskSaveGameInProgress();
+    // The game in progress is kept or dropped before the hand unwinds; Cancel goes back to it.
+    if (!AskSaveGameInProgress()) {
+        G.Ending = 0;
+        e->ignore();
+        return;
+    }
     if (G.HandRunning) {
         // The running hand unwinds first; the window closes once it has (see MenuDeal_Click).
         G.CloseRequested = -1;
@@ -251,7 +256,11 @@ void MDIKSTR::closeEvent(QCloseEvent* e) {
         return;
     }
     HideChild(Window::Continue);
-    WriteSettingsFile();
+    // A game the user asked to keep and that could not be written is told as such.
+    if (gameKept_) writeFailureShown_ = true;
+    const FileResult written = WriteSettingsFile();
+    if (gameKept_ && !written.ok)
+        Tell("The game in progress could not be saved (" + written.error + ").");
     // The library being built keeps every batch it has stored.
     libraryBuild_->Stop();
     e->accept();
@@ -346,6 +355,9 @@ void MDIKSTR::MenuDeal_Click() {
         G.CloseRequested = -1;
     }
     UpdateStatusLine();
+    // A hand that ended without a score (stopped, or given way to the walk-through) is no
+    // longer kept.
+    KeepGameInProgress();
     emit HandEnded();
     // The hand gave way to the walk-through: its pages begin on the cleared table.
     if (showOffAfterHand_) {
@@ -365,6 +377,8 @@ void MDIKSTR::MenuDeal_Click() {
 
 int RunGame(QApplication& app) {
     MDIKSTR window;
+    // A second game on the same configuration folder says so and ends before it is shown.
+    if (!window.TakeSettingsFolder()) return 1;
     window.show();
     window.StartUp();
     return app.exec();

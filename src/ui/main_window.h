@@ -12,6 +12,7 @@
 #include "analysis/expert_play.h"
 #include "game/hand_library.h"
 #include "core/host.h"
+#include "core/text_file.h"
 #include "ui/form_analysis.h"
 
 class QApplication;
@@ -22,6 +23,7 @@ class QMenu;
 class QKeyEvent;
 class QLabel;
 class QProgressBar;
+class QLockFile;
 
 namespace kestrel::ui {
 
@@ -59,17 +61,28 @@ public:
 
     // Start-up: the check marks from the options, the card drawing, the table with the deck.
     void Load();
-    // The program starts: the settings file is read (or created) and Load runs; the walk-through
-    // and the saved game are offered once the window manager has placed the window.
-    void StartUp();
+    // The program starts: the configuration folder is taken for this game, the settings file
+    // is read (or created) and Load runs; the walk-through and the saved game are offered once
+    // the window manager has placed the window. False, after telling the user, when another
+    // game holds the folder: this one must end without writing anything there.
+    bool StartUp();
+    // Takes the configuration folder for this game with a lock file beside the settings file
+    // (a lock left by a game that was killed is taken over). False, after telling the user,
+    // when another running game holds it. Asked once; StartUp asks it when the program has not.
+    bool TakeSettingsFolder();
     // The two questions of the start-up: the walk-through, then the saved game.
     void OfferAtStartUp();
     // Whether the start-up questions have been asked (they wait for the window to be placed).
     bool StartUpOffered() const { return startUpOffered_; }
-    // Writes the settings file (once StartUp has found it); a failure is told once.
-    void WriteSettingsFile();
-    // Closing during a hand: asks whether to keep the game in progress, once.
-    void AskSaveGameInProgress();
+    // Writes the settings file (once StartUp has found it), the options record following the
+    // menu check marks; a failure is told once.
+    FileResult WriteSettingsFile();
+    // The hand went on (a deal, a call, a card): the settings file keeps the game in progress
+    // at once when its text changed, so that a crash loses no more than the last step.
+    void KeepGameInProgress();
+    // Closing during a hand: asks whether to keep the game in progress, once. False when the
+    // user chose Cancel: the game goes on and the window stays open.
+    bool AskSaveGameInProgress();
     // Shows a settings dialog modally; the file is written after each change it makes.
     // The dialog is deleted when it closes.
     void ShowSettingsDialog(SettingsDialog* dialog);
@@ -233,9 +246,21 @@ private:
     // A warning box (or the test's stand-in).
     void Tell(const std::string& text);
     void ReportWriteFailure(const std::string& error);
+    // Writes the settings file as the state stands; a failure is told once.
+    FileResult WriteSettingsNow();
     std::string settingsPath_;
     bool writeFailureShown_ = false;
     bool closeAnswered_ = false;
+    // The user asked for the game in progress to be kept when closing.
+    bool gameKept_ = false;
+    // The configuration folder: held through the lock file, or refused to this game.
+    std::unique_ptr<QLockFile> folderLock_;
+    bool folderAsked_ = false;
+    bool folderRefused_ = false;
+    // False when the settings file may not be read: it is then never written over.
+    bool settingsWritable_ = true;
+    // The text last written, so that an unchanged game is not written again.
+    std::string lastWritten_;
 
     QMdiArea* area_ = nullptr;
     FormTheHands* hands_ = nullptr;
@@ -312,6 +337,8 @@ private:
 constexpr const char* kSettingsDirVariable = "KESTREL_CONFIG_DIR";
 // The settings file: kstr.ini in the user's configuration folder for the program.
 QString SettingsFilePath();
+// The lock file that keeps a second game off the configuration folder, beside kstr.ini.
+QString SettingsLockPath();
 
 // Runs the game: the main window, the host, the event loop.
 int RunGame(QApplication& app);

@@ -134,6 +134,7 @@ Answer QtHost::Ask(const std::string& text, Buttons buttons, Icon icon, const st
 void QtHost::ShowWindow(Window w) { main_.ShowChild(w); }
 void QtHost::HideWindow(Window w) { main_.HideChild(w); }
 void QtHost::SettingsChanged() { main_.WriteSettingsFile(); }
+void QtHost::GameProgressed() { main_.KeepGameInProgress(); }
 void QtHost::TutorialStep() { main_.ShowOff(); }
 
 void QtHost::HandScored(const HandRecord& record) { main_.RecordHand(record); }

@@ -31,6 +31,7 @@ public:
     void ShowWindow(Window w) override;
     void HideWindow(Window w) override;
     void SettingsChanged() override;
+    void GameProgressed() override;
     // The expert's search runs on a worker thread; its end posts an event that wakes the wait.
     bool ThinksInBackground() override { return true; }
     void WakeUp() override;

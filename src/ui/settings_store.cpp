@@ -2,6 +2,8 @@
 // offers of the walk-through and of a saved game, writing it, and the question about the game in progress on closing.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
@@ -24,6 +26,31 @@ QString SettingsFilePath() {
     return QDir(dir).filePath("kstr.ini");
 }
 
+QString SettingsLockPath() { return SettingsFilePath() + ".lock"; }
+
+bool MDIKSTR::TakeSettingsFolder() {
+    if (folderAsked_) return !folderRefused_;
+    folderAsked_ = true;
+    const QString folder = QFileInfo(SettingsFilePath()).absolutePath();
+    QDir().mkpath(folder);
+    auto lock = std::make_unique<QLockFile>(SettingsLockPath());
+    // Held for as long as its game runs, however long; only a lock whose game is no longer
+    // running is taken over.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        folderLock_ = std::move(lock);
+        return true;
+    }
+    // A folder that cannot hold the lock (not writable) is not refused: the writes there tell
+    // their own failures.
+    if (lock->error() != QLockFile::LockFailedError) return true;
+    folderRefused_ = true;
+    Tell("Kestrel is already open with the settings and scores in " + folder.toStdString() +
+         ". Only one game at a time can keep them, so this one closes now. Please go on in the " +
+         "game that is open.");
+    return false;
+}
+
 void MDIKSTR::Tell(const std::string& text) {
     if (host_->askHook) {
         host_->askHook(text, Buttons::Ok);
@@ -32,21 +59,32 @@ void MDIKSTR::Tell(const std::string& text) {
     QMessageBox::warning(this, "Kestrel", QString::fromStdString(text));
 }
 
-void MDIKSTR::StartUp() {
-    // 1. The settings file: created with the defaults, or read; a damaged one is kept aside.
-    settingsPath_ = SettingsFilePath().toStdString();
-    SettingsRead r = ReadSettings(settingsPath_);
+bool MDIKSTR::StartUp() {
+    // 1. The configuration folder, for this game alone; what a write killed halfway left there
+    //    is cleared away.
+    if (!TakeSettingsFolder()) return false;
+    const std::string path = SettingsFilePath().toStdString();
+    if (folderLock_) RemoveStaleTemporaries(path);
+    // 2. The settings file: created with the defaults, or read; a damaged one is kept aside,
+    //    one that may not be read is left alone and not written.
+    SettingsRead r = ReadSettings(path);
+    settingsPath_ = path;
+    settingsWritable_ = !r.unreadable;
+    // The state as the file holds it: nothing to write until it changes. A file whose items
+    // had to change (copied aside first) is written again at once.
+    lastWritten_ = r.fallbacks.empty() && r.capped.empty() ? SettingsText() : "";
     startUpDamage_ = DamagedSettingsMessage(r, settingsPath_);
     startUpWriteError_ = r.write.ok ? "" : r.write.error;
-    // 2. The menus, the windows kept up, the table with the deck.
+    // 3. The menus, the windows kept up, the table with the deck.
     Load();
-    // 3. The messages and questions wait until the window stands where the window manager put
+    // 4. The messages and questions wait until the window stands where the window manager put
     //    it, so that they open over it: asked from the event loop after its first expose.
     QWindow* window = windowHandle();
     if (window && window->isExposed())
         QTimer::singleShot(0, this, &MDIKSTR::OfferAtStartUp);
     else
         startUpPending_ = true;
+    return true;
 }
 
 void MDIKSTR::OfferAtStartUp() {
@@ -75,10 +113,13 @@ void MDIKSTR::OfferAtStartUp() {
             G.SavedGame.clear();
         }
     }
+    // A saved game given up or discarded is not offered again after a crash.
+    KeepGameInProgress();
 }
 
-void MDIKSTR::WriteSettingsFile() {
-    if (settingsPath_.empty()) return;
+FileResult MDIKSTR::WriteSettingsFile() {
+    // A window started without the settings file (a test's) keeps nothing.
+    if (settingsPath_.empty()) return {};
     // The options record follows the check marks.
     auto flag = [this](const char* name) { return Checked(name) ? -1 : 0; };
     G.Options.ShowPoints = flag("MenuShowPoints");
@@ -97,8 +138,31 @@ void MDIKSTR::WriteSettingsFile() {
     G.Options.ExpertOpponents = flag("MenuExpertOpponents");
     G.OneLevelMode = Checked("MenuThrowThem") ? 1 : Checked("MenuPlayThem") ? 2
                      : Checked("MenuScoreThem") ? 3 : 0;
-    FileResult f = WriteSettings(settingsPath_);
-    if (!f.ok) ReportWriteFailure(f.error);
+    return WriteSettingsNow();
+}
+
+FileResult MDIKSTR::WriteSettingsNow() {
+    FileResult f;
+    if (!settingsWritable_) {
+        // Told at start-up: the file that may not be read is not written over.
+        f.ok = false;
+        f.error = "the settings file " + settingsPath_ + " cannot be read and is left as it is";
+        return f;
+    }
+    const std::string text = SettingsText();
+    f = WriteSettings(settingsPath_);
+    if (f.ok)
+        lastWritten_ = text;
+    else
+        ReportWriteFailure(f.error);
+    return f;
+}
+
+void MDIKSTR::KeepGameInProgress() {
+    // Once the closing question is answered, only its answer is written, by the close.
+    if (closeAnswered_ || settingsPath_.empty() || !settingsWritable_) return;
+    if (SettingsText() == lastWritten_) return;
+    WriteSettingsNow();
 }
 
 void MDIKSTR::ReportWriteFailure(const std::string& error) {
@@ -109,13 +173,20 @@ void MDIKSTR::ReportWriteFailure(const std::string& error) {
          "previous contents.");
 }
 
-void MDIKSTR::AskSaveGameInProgress() {
-    if (closeAnswered_) return;
-    closeAnswered_ = true;
+bool MDIKSTR::AskSaveGameInProgress() {
+    if (closeAnswered_) return true;
     bool save = false;
-    if (HandInProgress())
-        save = host_->Ask(kSavedGameQuestion, Buttons::YesNo, Icon::Question, "") == Answer::Yes;
+    if (HandInProgress()) {
+        // Cancel (or the box's close button) goes back to the game, which carries on.
+        const Answer a = host_->Ask(kSavedGameQuestion, Buttons::YesNoCancel, Icon::Question, "",
+                                    Answer::Yes);
+        if (a == Answer::Cancel) return false;
+        save = a == Answer::Yes;
+    }
+    closeAnswered_ = true;
+    gameKept_ = save;
     SaveGameInProgress(save);
+    return true;
 }
 
 }  // namespace kestrel::ui

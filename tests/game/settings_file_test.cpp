@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,7 +9,10 @@
 #include "game/flow.h"
 #include "game/saved_game.h"
 #include "game/settings_file.h"
+#include "scoring/rubber.h"
 #include "test_util.h"
+
+#include <unistd.h>
 
 namespace kestrel {
 namespace {
@@ -306,7 +310,16 @@ TEST_P(FallbackTest, OutOfRangeItemTakesItsDefaultAndTheRestIsKept) {
     EXPECT_EQ(G.PauseAfterBid, 50);
     EXPECT_EQ(G.Aggressiveness[1], 2);
     EXPECT_EQ(G.CardBack, 57);
-    EXPECT_TRUE(Others().empty()) << "nothing kept aside";
+    // The file as it was is copied beside it before anything writes it again, and the user is
+    // told which item fell back and where the copy is.
+    ASSERT_EQ(Others().size(), 1u);
+    EXPECT_EQ(Others()[0].extension(), ".orig");
+    EXPECT_EQ(Others()[0].string(), r.copiedAs);
+    EXPECT_EQ(ReadFile(r.copiedAs), text);
+    EXPECT_EQ(ReadFile(path), text);
+    const std::string message = DamagedSettingsMessage(r, path);
+    EXPECT_NE(message.find(std::string(c.item) + "."), std::string::npos) << message;
+    EXPECT_NE(message.find(r.copiedAs), std::string::npos) << message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -325,6 +338,89 @@ INSTANTIATE_TEST_SUITE_P(
                       FallbackCase{"expert_flag_of_2", "0,0,0,0\r\n0,0\r\n", "0,0,0,0\r\n0,2\r\n",
                                    "line 19 item 2"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// Scores as large as a number can be would overflow with the next points: they are held at
+// the largest score kept, told, and the file as it was is copied beside it.
+TEST_F(SettingsFileTest, ScoresBeyondTheLargestKeptAreHeldThere) {
+    std::string text = DefaultText();
+    text.replace(text.find("0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n"), 27,
+                 "2147483647,5,0,0\r\n0,99999999999999,120,0\r\n0,0,0,0\r\n");
+    fs::create_directories(fs::path(path).parent_path());
+    WriteFile(path, text);
+    SettingsRead r = ReadSettings(path);
+    EXPECT_FALSE(r.damaged) << r.problem;
+    EXPECT_TRUE(r.fallbacks.empty());
+    EXPECT_EQ(r.capped, (std::vector<std::string>{"line 16 item 1", "line 17 item 2"}));
+    EXPECT_EQ(G.AboveTheLine[1], kMaxScore);
+    EXPECT_EQ(G.AboveTheLine[2], 5);
+    EXPECT_EQ(G.RubbersWon[2], kMaxScore);
+    EXPECT_EQ(G.GameScore[1][1], 120);
+    ASSERT_FALSE(r.copiedAs.empty());
+    EXPECT_EQ(ReadFile(r.copiedAs), text);
+    const std::string message = DamagedSettingsMessage(r, path);
+    EXPECT_NE(message.find("line 16 item 1, line 17 item 2"), std::string::npos) << message;
+    EXPECT_NE(message.find(std::to_string(kMaxScore)), std::string::npos) << message;
+    // Written back as held.
+    ASSERT_TRUE(WriteSettings(path).ok);
+    EXPECT_EQ(Lines(ReadFile(path))[15], std::to_string(kMaxScore) + ",5,0,0");
+}
+
+// A file that may not be read (its permissions) is not damaged: it is told, left where it is
+// and never written over; the game uses the defaults.
+TEST_F(SettingsFileTest, FileThatMayNotBeReadIsLeftAlone) {
+    const fs::path folder = fs::path(path).parent_path();
+    fs::create_directories(folder);
+    // Anybody may write the folder: only the file's own permissions keep it.
+    fs::permissions(folder, fs::perms::all);
+    const std::string text = Replaced("2,2,2,2", "3,3,3,3");
+    WriteFile(path, text);
+    fs::permissions(path, fs::perms::none);
+    G.Aggressiveness[2] = 4;
+    // The superuser may read any file: the game is run as nobody for the read.
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    SettingsRead r = ReadSettings(path);
+    if (root) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(r.unreadable);
+    EXPECT_FALSE(r.damaged);
+    EXPECT_FALSE(r.created);
+    EXPECT_TRUE(r.keptAs.empty());
+    EXPECT_EQ(ReadFile(path), text);
+    EXPECT_TRUE(Others().empty());
+    EXPECT_EQ(G.Aggressiveness[2], 2);
+    const std::string message = DamagedSettingsMessage(r, path);
+    EXPECT_NE(message.find(path + " cannot be read"), std::string::npos) << message;
+    EXPECT_NE(message.find("will not be written"), std::string::npos) << message;
+}
+
+// Temporary files a killed write left beside the settings file go; nothing else does.
+TEST_F(SettingsFileTest, StaleTemporaryFilesOfTheSettingsFileAreRemoved) {
+    ASSERT_TRUE(WriteDefaultSettings(path).ok);
+    const fs::path folder = fs::path(path).parent_path();
+    const std::vector<std::string> stale = {"kstr.ini.Ab3dE9", "kstr.ini.XXXXXX", "kstr.ini.000000"};
+    const std::vector<std::string> others = {
+        "kstr.ini.lock", "kstr.ini.20240101-101010.bad", "kstr.ini.20240101-101010.orig",
+        "kstr.ini.Ab3dE",  "kstr.ini.Ab3dE9x", "kstr.ini.Ab-dE9", "kstrXini.Ab3dE9",
+        "hand.pbn.Ab3dE9"};
+    for (const std::string& name : stale) WriteFile(folder / name, "half");
+    for (const std::string& name : others) WriteFile(folder / name, "keep");
+    fs::create_directories(folder / "kstr.ini.QWERTY");
+    std::vector<std::string> removed = RemoveStaleTemporaries(path);
+    std::sort(removed.begin(), removed.end());
+    std::vector<std::string> expected;
+    for (const std::string& name : stale) expected.push_back((folder / name).string());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(removed, expected);
+    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(folder / name)) << name;
+    for (const std::string& name : others) EXPECT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_TRUE(fs::is_directory(folder / "kstr.ini.QWERTY"));
+    EXPECT_EQ(ReadFile(path), DefaultText());
+}
 
 TEST_F(SettingsFileTest, UnreadableSavedGameIsDiscardedWithTheRestKept) {
     std::string text = Replaced("0,0,0,0,\"\"", "0,0,0,0,\" 12: 1: 0: 0: Q  X  X \"");

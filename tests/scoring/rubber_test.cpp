@@ -48,6 +48,20 @@ protected:
     ScoreHost sh;
 };
 
+// Scores held at the largest kept stay there, whatever the hand adds: nothing wraps round.
+TEST_F(ScoringTest, ScoresStopAtTheLargestKept) {
+    G.GameScore[1][1] = 100;  // North-South won the first game
+    G.AboveTheLine[1] = kMaxScore - 5;
+    G.RubbersWon[1] = kMaxScore;
+    // Four Spades redoubled with three over tricks: game, the rubber and its bonus.
+    Result(4, Spades, 2, South, 13);
+    ScoreHand();
+    EXPECT_EQ(sh.atResult.AboveTheLine[1], kMaxScore);
+    EXPECT_EQ(G.RubbersWon[1], kMaxScore);
+    EXPECT_EQ(sh.rubberTotal[1], kMaxScore);
+    EXPECT_EQ(sh.rubberTotal[2], 0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // One hand: every strain family, exact and over tricks, doubling, slams, sets.
 

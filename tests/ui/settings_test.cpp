@@ -14,19 +14,28 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <QLockFile>
+#include <QProcess>
 #include <functional>
+#include <map>
 #include <vector>
+
+#include <unistd.h>
 
 #include "core/cards.h"
 #include "game/pbn.h"
+#include "game/pick_cards.h"
 #include "game/saved_game.h"
 #include "core/state.h"
+#include "core/text_file.h"
+#include "ui/deal_files.h"
 #include "ui/form_bid_table.h"
 #include "ui/form_continue.h"
 #include "ui/form_show_off.h"
 #include "ui/form_the_hands.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
+#include "table_helpers.h"
 
 using namespace kestrel;
 using namespace kestrel::ui;
@@ -45,6 +54,31 @@ QString TableState() {
     return s;
 }
 
+// The whole position: the deal and dealer, the calls, the cards played and the table.
+QString Position() {
+    QString s = QString("hand %1 dealer %2 round %3 contract %4 | ").arg(G.HandNumber).arg(G.Dealer)
+                    .arg(G.BidRound).arg(G.Contract) + TableState();
+    for (int seat = 1; seat <= 4; ++seat) {
+        s += " | calls";
+        for (int round = 1; round <= 7; ++round) s += " " + QString::number(G.Calls[seat][round]);
+        s += " played";
+        for (int t = 1; t <= 13; ++t) s += " " + QString::number(G.PlayedCard[seat][t]);
+    }
+    s += " | owners";
+    for (int card = 1; card <= 52; ++card) s += " " + QString::number(G.CardOwner[card]);
+    return s;
+}
+
+// A process id that no running process has: a program that has ended.
+qint64 EndedProcess() {
+    QProcess p;
+    p.start("true", {});
+    p.waitForStarted();
+    const qint64 pid = p.processId();
+    p.waitForFinished();
+    return pid;
+}
+
 }  // namespace
 
 class SettingsTest : public QObject {
@@ -54,6 +88,9 @@ class SettingsTest : public QObject {
     MDIKSTR* w = nullptr;
     QStringList questions;
     Answer answer = Answer::Yes;
+    // Answers to particular questions, and the buttons each question offered.
+    std::map<QString, Answer> answers;
+    std::map<QString, Buttons> buttonsOf;
 
     QAction* Item(const char* name) { return w->findChild<QAction*>(name); }
     QString File() { return QDir(dir.path()).filePath("kstr.ini"); }
@@ -66,23 +103,94 @@ class SettingsTest : public QObject {
         return lines;
     }
 
-    // A main window started as the program starts it.
-    void Open(const std::function<void()>& idle = nullptr) {
+    // A main window as the program makes it, before it starts.
+    void Make() {
         ResetAllState();
         w = new MDIKSTR;
         w->resize(900, 760);
         w->show();
-        w->Host().askHook = [this](const std::string& text, Buttons) {
+        w->Host().askHook = [this](const std::string& text, Buttons buttons) {
             // The walk-through offered at start-up is declined; its own tests take it.
             if (text == kTutorialOffer) return Answer::No;
-            questions << QString::fromStdString(text);
-            return answer;
+            const QString q = QString::fromStdString(text);
+            questions << q;
+            buttonsOf[q] = buttons;
+            auto it = answers.find(q);
+            return it == answers.end() ? answer : it->second;
         };
+    }
+
+    // A main window started as the program starts it.
+    void Open(const std::function<void()>& idle = nullptr) {
+        Make();
         w->Host().idleHook = idle;  // the restored hand may start at once
-        w->StartUp();
+        QVERIFY(w->StartUp());
         QVERIFY(QTest::qWaitForWindowExposed(w));
         // The start-up questions come once the window is placed.
         QTRY_VERIFY(w->StartUpOffered());
+    }
+
+    // Started for a hand played without pauses, one-level contracts played, Enter playing the
+    // proposed card.
+    void OpenForPlay() {
+        Open();
+        G.PauseAfterBid = G.PauseAfterAllBids = G.PauseAfterCard = G.PauseAfterTrick = 0;
+        Item("MenuPlayThem")->trigger();
+        Item("MenuShowComputerPlay")->trigger();
+    }
+
+    QByteArray FileBytes() {
+        QFile f(File());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // The user's part in a hand: he passes, presses Continue, and plays the proposed cards
+    // (Enter) until `stop` says to stop at his turn (then `stop` has acted).
+    std::function<void()> Player(const std::function<bool()>& stop) {
+        return [this, stop] {
+            if (QTest::currentTestFailed()) {
+                G.CloseRequested = -1;
+                return;
+            }
+            if (G.WaitingForContinue) {
+                QTest::mouseClick(w->Continue().findChild<QPushButton*>("ComWaitForYou"),
+                                  Qt::LeftButton);
+                return;
+            }
+            if (!G.AwaitingUser || stop()) return;
+            if (G.Dealing && !G.PlayInProgress)
+                QTest::mouseClick(w->BidTable().Button(0), Qt::LeftButton);  // the user passes
+            else
+                QTest::keyClick(&w->Hands(), Qt::Key_Return);
+        };
+    }
+
+    // The user's part in a restored hand: Continue pressed, and once the dummy is down each
+    // recorded card, offered as the proposal, played with Enter (noted in `offered`). At the
+    // first turn the record leaves to him `at` takes the position and the test ends.
+    std::function<void()> Resume(QString& at, QString (*position)(),
+                                 std::vector<int>* offered = nullptr) {
+        return [this, &at, position, offered] {
+            if (G.WaitingForContinue) {
+                QTest::mouseClick(w->Continue().findChild<QPushButton*>("ComWaitForYou"),
+                                  Qt::LeftButton);
+                return;
+            }
+            if (!G.AwaitingUser || !at.isEmpty()) return;
+            if (SavedGameReplaying() && G.PlayInProgress) {
+                if (offered) offered->push_back(G.HumanCard);
+                QTest::keyClick(&w->Hands(), Qt::Key_Return);
+                return;
+            }
+            at = position();
+            G.CloseRequested = -1;  // the test ends here
+        };
+    }
+
+    // A click on the deck: the deal is queued, and the hand runs from the event loop with the
+    // idle hook playing the user.
+    void DealFromTheDeck() {
+        QTest::mouseClick(&w->Hands(), Qt::LeftButton, {}, w->Hands().ImagePixels(0).center());
     }
 
     // Runs a modal settings dialog from its menu item; `act` works in it before it closes.
@@ -123,6 +231,8 @@ private slots:
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.path());
         questions.clear();
+        answers.clear();
+        buttonsOf.clear();
         answer = Answer::Yes;
     }
 
@@ -224,29 +334,14 @@ private slots:
     }
 
     void closingDuringThePlayAndResuming() {
-        Open();
-        G.PauseAfterBid = G.PauseAfterAllBids = G.PauseAfterCard = G.PauseAfterTrick = 0;
-        Item("MenuPlayThem")->trigger();
-        Item("MenuShowComputerPlay")->trigger();  // Enter plays the proposal
+        OpenForPlay();
         QString atClose;
         int number = 0;
         bool northSouth = false, southLed = false;
         std::vector<int> played, offered;
-        w->Host().idleHook = [&] {
-            if (QTest::currentTestFailed()) {
-                G.CloseRequested = -1;
-                return;
-            }
-            if (G.WaitingForContinue) {
-                QTest::mouseClick(w->Continue().findChild<QPushButton*>("ComWaitForYou"),
-                                  Qt::LeftButton);
-                return;
-            }
-            if (!G.AwaitingUser || !atClose.isEmpty()) return;
-            if (G.Dealing && !G.PlayInProgress) {
-                QTest::mouseClick(w->BidTable().Button(0), Qt::LeftButton);  // the user passes
-                return;
-            }
+        w->Host().idleHook = Player([&] {
+            if (!atClose.isEmpty()) return true;
+            if (!G.PlayInProgress) return false;
             if (G.TricksPlayed >= 4) {
                 // The user's turn in trick five: the program is closed and the game kept.
                 atClose = TableState();
@@ -254,11 +349,11 @@ private slots:
                 northSouth = G.Declarer == North || G.Dummy == North;
                 southLed = G.TrickLeader[1] == South;
                 w->close();
-                return;
+                return true;
             }
             played.push_back(G.HumanCard);
-            QTest::keyClick(&w->Hands(), Qt::Key_Return);
-        };
+            return false;
+        });
         QTest::mouseClick(&w->Hands(), Qt::LeftButton, {}, w->Hands().ImagePixels(0).center());
         QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 20000);
         w->Host().idleHook = nullptr;
@@ -277,21 +372,7 @@ private slots:
         // recorded cards is offered as the proposal and Enter plays it.
         questions.clear();
         QString atResume;
-        Open([&] {
-            if (G.WaitingForContinue) {
-                QTest::mouseClick(w->Continue().findChild<QPushButton*>("ComWaitForYou"),
-                                  Qt::LeftButton);
-                return;
-            }
-            if (!G.AwaitingUser || !atResume.isEmpty()) return;
-            if (SavedGameReplaying() && G.PlayInProgress) {
-                offered.push_back(G.HumanCard);
-                QTest::keyClick(&w->Hands(), Qt::Key_Return);
-                return;
-            }
-            atResume = TableState();
-            G.CloseRequested = -1;  // the test ends here
-        });
+        Open(Resume(atResume, TableState, &offered));
         QVERIFY(questions.contains(
             "You have a saved game. \nYes I want to play it. \nNo just erase it."));
         QTRY_VERIFY_WITH_TIMEOUT(!atResume.isEmpty(), 20000);
@@ -419,6 +500,233 @@ private slots:
         for (int i = 1; i <= 13; ++i) QCOMPARE(after[i], G.Hand[South][i]);
         QVERIFY(!std::equal(before + 1, before + 14, after + 1));
         G.Dealing = 0;
+    }
+    // A deal opened from a file of boards comes back as it was, not the hand its number gives.
+    void openedDealComesBackAfterClosing() {
+        const char* const deal = "S:AKJ4.KQ43.A2.K32 T98.T98.T987.T98 Q652.AJ5.KQ5.AQJ 73.762.J643.7654";
+        const QString boards = QDir(dir.path()).filePath("one.pbn");
+        QVERIFY(WriteWholeFile(boards.toStdString(), std::string("[Board \"1\"]\r\n[Dealer \"W\"]\r\n[Deal \"") +
+                                                         deal + "\"]\r\n")
+                    .ok);
+        Open();
+        G.PauseAfterBid = G.PauseAfterAllBids = G.PauseAfterCard = G.PauseAfterTrick = 0;
+        w->findChild<DealFiles*>()->fileNameHook = [&](bool) { return boards; };
+        int calls = 0;
+        QString atClose;
+        w->Host().idleHook = [&] {
+            if (QTest::currentTestFailed()) {
+                G.CloseRequested = -1;
+                return;
+            }
+            if (!G.AwaitingUser || !atClose.isEmpty()) return;
+            QVERIFY(G.Dealing && !G.PlayInProgress);
+            // One call made, the program is closed at the user's next turn and the game kept.
+            if (calls++ < 1) {
+                ClickProposedCall(*w);
+                return;
+            }
+            atClose = Position();
+            w->close();
+        };
+        Item("MenuOpenDeal")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 20000);
+        w->Host().idleHook = nullptr;
+        QVERIFY(!atClose.isEmpty());
+        delete w;
+        w = nullptr;
+        // The next start: Yes, and the same cards with the same dealer, the call made.
+        QString atResume;
+        Open([&] {
+            if (!G.AwaitingUser || !atResume.isEmpty()) return;
+            atResume = Position();
+            G.CloseRequested = -1;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!atResume.isEmpty(), 20000);
+        w->Host().idleHook = nullptr;
+        int owner[53];
+        QVERIFY(ParseDeal(deal, owner).ok);
+        for (int card = 1; card <= 52; ++card) QCOMPARE(G.CardOwner[card], owner[card]);
+        QCOMPARE(G.Dealer, int(West));
+        QCOMPARE(atResume, atClose);
+        QVERIFY(!questions.contains(kSavedGameDiscarded));
+    }
+
+    // The program killed in the middle of the play: the settings file kept every card, so the
+    // next start resumes at the last one; the lock the killed game left is taken over and the
+    // temporary file of a write it left halfway is removed.
+    void killedGameResumesAtTheLastAction() {
+        OpenForPlay();
+        QString atKill;
+        QByteArray fileAtKill;
+        w->Host().idleHook = Player([&] {
+            if (!G.PlayInProgress || G.TricksPlayed < 2 || !atKill.isEmpty()) return !atKill.isEmpty();
+            // The user's turn in trick three: what is on the disk is all a kill leaves.
+            atKill = Position();
+            fileAtKill = FileBytes();
+            G.CloseRequested = -1;
+            return true;
+        });
+        DealFromTheDeck();
+        QTRY_VERIFY_WITH_TIMEOUT(!atKill.isEmpty() && !G.HandRunning, 20000);
+        w->Host().idleHook = nullptr;
+        // The game never closed: no question was asked and the file holds the hand.
+        QVERIFY(!questions.contains(kSavedGameQuestion));
+        const QString record = QString::fromLatin1(fileAtKill).split("\r\n")[1];
+        QVERIFY2(record.count(':') >= 5, qPrintable(record));
+        delete w;
+        w = nullptr;
+        // What the killed game left: its file as it was, its lock, a temporary file.
+        QFile f(File());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(fileAtKill);
+        f.close();
+        QByteArray lockText;
+        {
+            QLockFile lock(SettingsLockPath());
+            QVERIFY(lock.tryLock(0));
+            QFile l(SettingsLockPath());
+            QVERIFY(l.open(QIODevice::ReadOnly));
+            lockText = l.readAll();
+        }
+        QList<QByteArray> lockLines = lockText.split('\n');
+        lockLines[0] = QByteArray::number(EndedProcess());
+        QFile l(SettingsLockPath());
+        QVERIFY(l.open(QIODevice::WriteOnly));
+        l.write(lockLines.join('\n'));
+        l.close();
+        const QString temporary = File() + ".q1W2e3";
+        QFile t(temporary);
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write("\"\",\"\"");
+        t.close();
+        // The next start: the saved game is offered, Yes, and the hand is where it was.
+        questions.clear();
+        QString atResume;
+        Open(Resume(atResume, Position));
+        QVERIFY(questions.contains(kSavedGameOffer));
+        QTRY_VERIFY_WITH_TIMEOUT(!atResume.isEmpty(), 20000);
+        w->Host().idleHook = nullptr;
+        QCOMPARE(atResume, atKill);
+        QVERIFY(!QFile::exists(temporary));
+        // The lock is this game's now.
+        QLockFile other(SettingsLockPath());
+        QVERIFY(!other.tryLock(0));
+        QCOMPARE(other.error(), QLockFile::LockFailedError);
+    }
+
+    // Exit and the close box during a hand ask Yes / No / Cancel; Cancel goes back to the game,
+    // which carries on where it was.
+    void cancelOnClosingKeepsTheGameGoing() {
+        Open();
+        G.PauseAfterBid = G.PauseAfterAllBids = G.PauseAfterCard = G.PauseAfterTrick = 0;
+        answers[kSavedGameQuestion] = Answer::Cancel;
+        int turn = 0;
+        QString before;
+        bool stillOpen = false;
+        w->Host().idleHook = Player([&] {
+            if (!(G.Dealing && !G.PlayInProgress)) return false;
+            ++turn;
+            if (turn == 1) {
+                before = Position();
+                Item("MenuExit")->trigger();
+                stillOpen = w->isVisible() && !G.Ending && G.AwaitingUser && Position() == before;
+                w->close();  // the close box: Cancel again
+                stillOpen = stillOpen && w->isVisible() && !G.Ending && Position() == before;
+                return false;  // the user makes his call: the auction goes on
+            }
+            // The next turn: closed for good without keeping the game.
+            answers[kSavedGameQuestion] = Answer::No;
+            w->close();
+            return true;
+        });
+        DealFromTheDeck();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 20000);
+        w->Host().idleHook = nullptr;
+        QVERIFY(stillOpen);
+        QCOMPARE(turn, 2);
+        QCOMPARE(questions.count(kSavedGameQuestion), 3);
+        QCOMPARE(buttonsOf[kSavedGameQuestion], Buttons::YesNoCancel);
+        QCOMPARE(Lines()[1].section(',', 4), QString("\"\""));
+    }
+
+    // A second game on the folder another running game holds is told so and writes nothing
+    // there, even when it is closed.
+    void secondGameOnTheSameFolderIsRefused() {
+        QLockFile running(SettingsLockPath());
+        QVERIFY(running.tryLock(0));
+        Make();
+        QVERIFY(!w->StartUp());
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions[0].contains("already open") && questions[0].contains(dir.path()),
+                 qPrintable(questions[0]));
+        w->close();
+        QVERIFY(!QFile::exists(File()));
+        delete w;
+        w = nullptr;
+        // The other game gone, the folder is free again.
+        running.unlock();
+        questions.clear();
+        Open();
+        QVERIFY(QFile::exists(File()));
+        QVERIFY(questions.isEmpty());
+    }
+
+    // Items out of range are named in one message at start, and the file as it was is kept.
+    void fallenBackItemsAreToldOnce() {
+        Open();
+        w->close();
+        delete w;
+        w = nullptr;
+        QStringList lines = Lines();
+        lines[6] = "9,2,2,2";
+        lines[16] = "2147483647,0,0,0";
+        QFile f(File());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lines.join("\r\n").toLatin1() + "\r\n");
+        f.close();
+        const QByteArray original = FileBytes();
+        questions.clear();
+        Open();
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions[0].contains("line 7 item 1") && questions[0].contains("line 17 item 1") &&
+                     questions[0].contains(".orig"),
+                 qPrintable(questions[0]));
+        const QStringList copies = QDir(dir.path()).entryList({"kstr.ini.*.orig"}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        QFile copy(QDir(dir.path()).filePath(copies[0]));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), original);
+        // The file itself is written again with the items as they now stand.
+        QCOMPARE(Lines()[6], QString("2,2,2,2"));
+        QCOMPARE(Lines()[16], QString("9999999,0,0,0"));
+    }
+
+    // A settings file that may not be read is told, and never written over.
+    void unreadableFileIsNeverWritten() {
+        Open();
+        w->close();
+        delete w;
+        w = nullptr;
+        const QByteArray original = FileBytes();
+        QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
+        QFile::setPermissions(File(), {});
+        // The superuser may read any file: the game starts as nobody.
+        const bool root = ::geteuid() == 0;
+        if (root) QCOMPARE(::seteuid(65534), 0);
+        questions.clear();
+        Make();
+        const bool started = w->StartUp();
+        if (root) QCOMPARE(::seteuid(0), 0);
+        QVERIFY(started);
+        QTRY_VERIFY(w->StartUpOffered());
+        QFile::setPermissions(File(), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions[0].contains("cannot be read"), qPrintable(questions[0]));
+        ChooseColour(QColor(10, 20, 30));
+        w->close();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(FileBytes(), original);
+        QVERIFY(QDir(dir.path()).entryList({"kstr.ini.*.bad", "kstr.ini.*.orig"}).isEmpty());
     }
 };
 
