@@ -118,6 +118,8 @@ public:
     }
     // Time of day in hundredths of a second.
     virtual long Now() = 0;
+    // Whether the timed pauses end at once for now (the host plays a claimed hand out).
+    virtual bool PausesSkipped() { return false; }
     // defaultButton: the answer that Enter gives (Ok for a single button).
     virtual Answer Ask(const std::string& text, Buttons buttons, Icon icon,
                        const std::string& title, Answer defaultButton = Answer::Ok) = 0;

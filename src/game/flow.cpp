@@ -764,8 +764,9 @@ void ScoreHand() {
 }
 
 void Pause(int hundredths) {
-    // A saved game is replayed without pauses up to where the user left it.
-    if (hundredths < 10 || SavedGameReplaying()) return;
+    // A saved game is replayed without pauses up to where the user left it, and a claimed hand
+    // is played out without them.
+    if (hundredths < 10 || SavedGameReplaying() || GetHost().PausesSkipped()) return;
     long start = GetHost().Now();
     const long deadline = (start + hundredths) % kHundredthsPerDay;
     for (;;) {

@@ -89,12 +89,7 @@ void QtHost::WakeUp() {
         QMetaObject::invokeMethod(app, [] {}, Qt::QueuedConnection);
 }
 
-long QtHost::Now() {
-    constexpr long kDay = 24L * 60 * 60 * 100;
-    // Ten seconds ahead at each look while a claim is played out: longer than any pause.
-    if (claiming) clockAhead_ = (clockAhead_ + 1000) % kDay;
-    return (QTime::currentTime().msecsSinceStartOfDay() / 10 + clockAhead_) % kDay;
-}
+long QtHost::Now() { return QTime::currentTime().msecsSinceStartOfDay() / 10; }
 
 Answer QtHost::Ask(const std::string& text, Buttons buttons, Icon icon, const std::string& title,
                    Answer defaultButton) {

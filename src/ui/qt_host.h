@@ -54,6 +54,9 @@ public:
     // A claim was granted: every card to the end of the hand is the solver's, played at once.
     bool claiming = false;
     bool SubstituteCard(int seat, int& card) override;
+    // The pauses between the cards of a claim end at once; the clock itself is never moved, so
+    // that every pause after the claim ends on time.
+    bool PausesSkipped() override { return claiming; }
 
 private:
     // One turn of a wait: sleeps for events (until the deadline when it is not negative),
@@ -62,8 +65,6 @@ private:
 
     MDIKSTR& main_;
     QTimer pauseEnd_;
-    // During a claim the clock runs ahead, so that the pauses between cards end at once.
-    long clockAhead_ = 0;
 };
 
 }  // namespace kestrel::ui

@@ -3,6 +3,7 @@
 // Analysis window opened from the result with the slip marked, its cost and its Why.
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
@@ -29,6 +30,9 @@ namespace {
 // spades in trick 4 gives the finesse away (double dummy 12 tricks before it, 13 after).
 const char* const kFinesseOffside =
     "N:5432.5432.5432.A JT987.T98.T98.65 AQ.AKQJ.AKQJ.KQJ K6.76.76.T987432";
+// South holds every top card: North-South take all thirteen tricks whatever anyone plays.
+const char* const kSouthHoldsEveryTop =
+    "N:T98.JT9.JT9.JT98 432.432.5432.432 AKQJ.AKQ.AKQ.AKQ 765.8765.876.765";
 
 }  // namespace
 
@@ -196,6 +200,62 @@ class AnalysisWindowTest : public QObject {
         QCOMPARE(a.StatusText(), QString("The analysis was stopped: a new hand is being played."));
         QTest::qWait(300);
         QCOMPARE(a.TableValue(South, NoTrump), -1);  // nothing shown from the stopped analysis
+    }
+
+    // A claim granted after the opening lead is played out at once, through the pauses between
+    // the cards; afterwards every pause ends on time again: the next hand's dealer, East, calls
+    // after the pause after a bid, with no event from the player to wake the game.
+    void pausesAfterAClaimEndOnTime() {
+        Open();
+        G.PauseAfterCard = G.PauseAfterTrick = 20;
+        PickTestDeal(kSouthHoldsEveryTop, South);
+        w->findChild<QAction*>("MenuShowCompBid")->trigger();
+        w->findChild<QAction*>("MenuShowComputerPlay")->trigger();
+        bool granted = false;
+        w->Host().idleHook = [&] {
+            if (QTest::currentTestFailed()) {
+                G.CloseRequested = -1;
+                return;
+            }
+            if (G.WaitingForContinue && !G.AwaitingUser) return w->Continue().ComWaitForYou_Click();
+            if (!G.AwaitingUser) return;
+            if (!G.PlayInProgress) return Press(Qt::Key_Return);  // the proposed call
+            if (w->Host().claiming) return;
+            if (!granted) {
+                w->findChild<QAction*>("MenuClaim")->trigger();
+                QVERIFY2(messages.isEmpty(), qPrintable(messages.join(" | ")));
+                granted = w->Host().claiming;
+                return;
+            }
+            Press(Qt::Key_Return);
+        };
+        QTest::keySequence(w, QKeySequence::New);
+        QCoreApplication::processEvents();
+        QVERIFY(granted);
+        QCOMPARE(G.TricksPlayed, 13);
+        QCOMPARE(G.TricksWon[1], 13);
+        QVERIFY(!w->Host().claiming);
+
+        G.PauseAfterBid = 30;
+        PickTestDeal(kSouthHoldsEveryTop, East);
+        QElapsedTimer clock;
+        qint64 eastCalledAt = -1;
+        w->Host().idleHook = [&] {
+            if (eastCalledAt < 0 && G.Dealing && G.Calls[East][1] != NoCall) {
+                eastCalledAt = clock.elapsed();
+                G.StopRequested = -1;
+            }
+        };
+        // A pause waiting for a far deadline sleeps until some event comes: this one at the latest.
+        QTimer latest;
+        latest.setSingleShot(true);
+        latest.start(15000);
+        clock.start();
+        QTest::keySequence(w, QKeySequence::New);
+        QCoreApplication::processEvents();
+        w->Host().idleHook = nullptr;
+        // The pause of 0.3 s, measured by a clock of hundredths, then East's call.
+        QVERIFY2(eastCalledAt >= 250 && eastCalledAt < 5000, qPrintable(QString::number(eastCalledAt)));
     }
 
     void viewMenuBeforeAnyHandTellsThereIsNone() {
