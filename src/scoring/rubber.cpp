@@ -67,7 +67,8 @@ struct HandResult {
     int row = 0;      // the game row being played
     bool vulnerable = false;
     int level = 0;
-    int made = 0;  // tricks of the declaring side over six
+    int made = 0;     // tricks of the declaring side over six
+    int honours = 0;  // the declaring side's honours of this hand, already above the line
 };
 
 // A contract that made: trick points, over tricks, doubling and slams.
@@ -129,8 +130,11 @@ void ScoreMadeContract(const HandResult& h) {
             why += "750 points. ";
         }
     }
-    why += "The grand totals are " + Str(above) + " above and " + Str(below) + " below the line ";
-    // Below the line into the game being played, above the line to the side's account.
+    // The hand's whole score, its honours included as the pad shows them.
+    why += "The grand totals are " + Str(above + h.honours) + " above and " + Str(below) +
+           " below the line ";
+    // Below the line into the game being played, above the line to the side's account (the
+    // honours are there since the dummy came down).
     AddPoints(G.GameScore[row][offense], below);
     AddPoints(G.AboveTheLine[offense], above);
     ShowGame(row, offense);
@@ -278,6 +282,7 @@ void UpdateScoreCard() {
     h.made = G.TricksWon[h.offense] - 6;
     bool scored = !G.Options.DontScoreHand;
     // The hand is finished: its honours stay.
+    h.honours = G.HonoursPending[h.offense];
     G.HonoursPending[1] = 0;
     G.HonoursPending[2] = 0;
     // The points of the hand, unless the user asked for hands not to be scored.

@@ -534,6 +534,20 @@ TEST_F(ScoringTest, HonoursOfAnAbandonedHandAreTakenBack) {
     EXPECT_EQ(G.GameScore[1][1], 120);
 }
 
+// The grand totals of a hand are what it adds to the pad: its honours are among them.
+TEST_F(ScoringTest, GrandTotalsCountTheHandsHonours) {
+    const char* cards[5] = {"", "", "", "SA SK SQ SJ ST", ""};
+    DealWith(cards);
+    G.AboveTheLine[1] = 40;  // an earlier hand's
+    Result(4, Spades, 0, South, 11);
+    ScoreHonours();
+    ScoreHand();
+    EXPECT_EQ(sh.whyAtResult, kMajor + " 30 above and  120 below the line The grand totals are  180 above and  "
+                                       "120 below the line ");
+    EXPECT_EQ(sh.atResult.AboveTheLine[1] - 40, 180);
+    EXPECT_EQ(PadLabel(sh, ScoreLabel::AboveTheLine, 1), " 220");
+}
+
 TEST_F(ScoringTest, NextDealTakesBackHonoursOfTheAbandonedHand) {
     G.AboveTheLine[1] = 100;
     G.HonoursPending[1] = 100;
