@@ -7,6 +7,7 @@
 #include <mutex>
 #include <utility>
 
+#include "bidding/call_rules.h"
 #include "core/cards.h"
 
 namespace kestrel {
@@ -80,9 +81,14 @@ std::string StrainText(int strain) {
 }
 
 std::string ParContract::Text() const {
-    std::string t = std::to_string(level) + StrainText(strain);
+    // The solver names the lowest level that wins the auction, with over tricks ("2S+1"). A
+    // part score is told as the contract its tricks make ("3S"), which scores the same; a game
+    // keeps its over tricks ("4S+1"), a sacrifice its down tricks ("5HX-2").
+    int shown = level, over = overTricks;
+    if (underTricks == 0 && over > 0 && !IsGameBid(MakeBid(level + over, strain))) shown += over, over = 0;
+    std::string t = std::to_string(shown) + StrainText(strain);
     if (underTricks > 0) t += "X-" + std::to_string(underTricks);
-    if (overTricks > 0) t += "+" + std::to_string(overTricks);
+    if (over > 0) t += "+" + std::to_string(over);
     return t + " by " + seats;
 }
 

@@ -33,7 +33,7 @@ struct CardVerdict {
     std::vector<int> better;  // when it cost: the cards that would have kept the value
 };
 
-// One par contract: "4S by NS", "5HX-2 by EW".
+// One par contract: "3S by NS", "4S+1 by NS", "5HX-2 by EW".
 struct ParContract {
     int level = 0, strain = 0;
     int side = 0;         // 1 North-South, 2 East-West

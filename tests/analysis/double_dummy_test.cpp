@@ -33,6 +33,31 @@ TEST(DoubleDummy, AllTopCardsMakeThirteenInEveryStrainAndParIsSevenNoTrump) {
     EXPECT_TRUE(a.cards.empty());  // no play given
 }
 
+// Par as players write it: a part score by the contract its tricks make (the solver's lowest
+// level with over tricks scores the same), a game with its over tricks, a sacrifice doubled and
+// down.
+TEST(DoubleDummy, ParContractsInTheUsualForm) {
+    struct Case {
+        int level, strain, side;
+        const char* seats;
+        int over, under;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2, Spades, 1, "NS", 1, 0, "3S by NS"},       {1, NoTrump, 2, "E", 1, 0, "2NT by E"},
+        {2, Clubs, 2, "EW", 2, 0, "4C by EW"},        {3, Hearts, 1, "N", 0, 0, "3H by N"},
+        {4, Spades, 1, "NS", 1, 0, "4S+1 by NS"},     {3, NoTrump, 1, "S", 2, 0, "3NT+2 by S"},
+        {5, Diamonds, 2, "W", 1, 0, "5D+1 by W"},     {5, Hearts, 2, "EW", 0, 2, "5HX-2 by EW"},
+        {7, NoTrump, 1, "NS", 0, 0, "7NT by NS"},
+    };
+    for (const Case& c : cases) {
+        ParContract p;
+        p.level = c.level, p.strain = c.strain, p.side = c.side, p.seats = c.seats;
+        p.overTricks = c.over, p.underTricks = c.under;
+        EXPECT_EQ(p.Text(), c.text);
+    }
+}
+
 TEST(DoubleDummy, TheAceUnderTheFinesseCostsOneTrickAndTheQueenKeepsIt) {
     DealRecord r = Record(kFinesse, South, 7, NoTrump, kFinessePlay);
     HandAnalysis a = AnalyseHand(r);
