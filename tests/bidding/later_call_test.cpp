@@ -42,6 +42,12 @@ const BidCase kLaterCalls[] = {
      "We doubled the first round and this is not the second round. We have found a fit! Since our partner`s point spread is so large, let`s add 3 to his minimum. This gives us a total of  21 points for the partnership. We know of more then 19 points and our partner`s range is 5 or more, keep the bidding open to the 2 level. "},
     {"FitTwentyOneOrLessPasses", "N:A85.QJT7.KJ4.K95 6.985.AT865.QJ76 Q432.K432.32.432 KJT97.A6.Q97.AT8", "N", "1C P 1H P 1S P", "", "P",
      "We have bid at least once. We have found a fit! Since our partner`s point spread is defined, use his average. Giving us a total of  21 points for the partnership."},
+    // After 2C 2D 2S a waiting responder without a biddable suit passes unless No Trump suits
+    // him or he holds three of partner's suit: 2 Clubs forces one round only.
+    {"TwoClubsWaitingResponderPassesTheRebid", "N:AKQJ9.AK.AT.AJ98 5432.J65.QJ98.42 87.983.K753.Q765 T6.QT742.642.KT3", "N", "2C P 2D P 2S P", "", "P",
+     "We have bid at least once. We have at least 26 points between us. "},
+    {"TwoClubsWaitingResponderRaisesWithThree", "N:AKQJ9.AK.AT.AJ98 543.J653.QJ98.42 872.98.K753.Q765 T6.QT742.642.KT3", "N", "2C P 2D P 2S P", "", "3S",
+     "We have bid at least once. We have at least 26 points between us. We have found a 7 card suit. Don`t go over the 4 level. "},
     {"NoFitSevenCardSuitCappedAtTwo", "N:A96.AQT73.J4.Q73 7.9854.T865.T954 432.KJ2.AQ2.AKJ2 KQJT85.6.K973.86", "S", "1C P 1S P 1N P 2H P", "", "P",
      "We have not found a fit yet. We know of between 22 and 25 points. We bid No Trump and our partner took us out of it. Don`t bid No Trump again, unless it was the responder to the opener`s first bid that was the No Trump bid. We have found a 7 card suit. Don`t go over the 4 level. The 3 level is just too rich for not having an eight card fit and knowing of less than 25 points. We have  24. "},
 };
