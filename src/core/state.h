@@ -224,6 +224,8 @@ struct GameState {
     int PickedDealReady = 0;
     int PickedOwner[53] = {};
     int PickedDealer = 0;
+    // What that deal is called once on the table ("Picked deal", "Board 3 of club.pbn").
+    std::string PickedLabel;
     // A hand of the hand library chosen for the next deal: its number, dealer and Best/Worst
     // arrangement (number 0: its cards wait in PickedOwner with PickedDealReady).
     int ChosenDeal = 0;
@@ -234,6 +236,10 @@ struct GameState {
     // arrangement DealBestWorst (0 none, 1 Best, 2 Worst Hands) give the same cards again.
     int DealNumbered = 0;
     int DealBestWorst = 0;
+    // What the deal on the table is called when its hand number does not give it: "Picked deal",
+    // "Board 3 of club.pbn". Empty for a deal of its hand number (also when Same Hand turns it a
+    // seat on), which is called by that number.
+    std::string DealLabel;
     // The next deal was asked for by the rewind button during the first trick.
     int RewindDeal = 0;
     // A hand is running inside MenuDeal_Click.

@@ -328,7 +328,10 @@ bool HandSetInForce() { return static_cast<bool>(HandSet()); }
 void NewDeal() {
     // 1. A clean table.
     ResetForm();
-    // 2. The cards. Most deals come from a hand number and the dealer, which give them again.
+    // 2. The cards. Most deals come from a hand number and the dealer, which give them again;
+    //    the others carry their own label instead of a number that is not theirs.
+    const std::string previousLabel = G.DealLabel;
+    G.DealLabel.clear();
     EndSavedGameReplay();
     G.DealNumbered = -1;
     G.DealBestWorst = BestWorstOption();
@@ -341,6 +344,7 @@ void NewDeal() {
     } else if (G.PickedDeal) {
         // The cards picked by the user, with the dealer kept.
         G.PickedDeal = 0;
+        G.DealLabel = kPickedDealLabel;
         TakePickedDeal();
         RebuildHandsInCardOrder();
         G.ReplayHand = G.Options.SameHand ? -1 : 0;
@@ -360,7 +364,8 @@ void NewDeal() {
             G.KeepDealer = SameDealerOption();
         }
     } else if (G.ReplayHand && G.CardOwner[1] != 0) {
-        // Same Hand alone: the same cards, one seat on with the dealer.
+        // Same Hand alone: the same cards, one seat on with the dealer, under the same name.
+        G.DealLabel = previousLabel;
         if (!G.KeepDealer) G.Dealer = NextPlayer(G.Dealer == 0 ? 4 : G.Dealer);
         RotateOwners();
         RebuildHandsInCardOrder();
@@ -378,8 +383,8 @@ void NewDeal() {
     }
     // 3. Evaluation.
     EvaluateHands();
-    // 4. The hand number.
-    GetHost().Info().SetHandNumberCaption("Hand # " + Str(G.HandNumber));
+    // 4. The hand number, or the label of a deal that no number gives.
+    GetHost().Info().SetHandNumberCaption(G.DealLabel.empty() ? "Hand # " + Str(G.HandNumber) : G.DealLabel);
     GetHost().Table().ShowHandNumber(G.HandNumber);
     // 5. Best or Worst Hands, the hands on the table, the dealer to call first.
     G.CurrentSeat = G.Dealer;
@@ -390,6 +395,10 @@ void NewDeal() {
     if (G.Options.BidsAlwaysUp) GetHost().ShowWindow(Window::Bids);
     G.CurrentSeat = G.Dealer;
     GetHost().GameProgressed();
+}
+
+std::string DealName() {
+    return G.DealLabel.empty() ? "Hand # " + std::to_string(G.HandNumber) : G.DealLabel;
 }
 
 void SeedGeneratorFromClock() {

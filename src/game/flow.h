@@ -14,6 +14,9 @@ void MenuDeal_Click();
 // Plays the hand of G.HandNumber with G.Dealer once, the computer at every seat (self-play).
 void PlayComputerHand();
 void NewDeal();
+// What the deal on the table is called in titles and file names: "Hand # 123" for the deal of
+// its hand number, else its own label ("Picked deal", "Board 3 of club.pbn").
+std::string DealName();
 void ResetForm();
 void ClearCardOwners();
 void DealCards();

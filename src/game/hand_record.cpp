@@ -123,7 +123,7 @@ bool SetChosenDeal(const HandRecord& r) {
         if (!ParseDeal(r.deal, owner).ok) return false;
         const CardOwners cards = OwnersOf(owner);
         if (!IsCompleteDeal(cards)) return false;
-        SetPickedDeal(cards, r.dealer);
+        SetPickedDeal(cards, r.dealer, "Hand from the library");
         G.PickedDeal = 0;  // dealt as the chosen hand, not as a picked one
         G.ChosenHandNumber = 0;
         G.ChosenDealer = r.dealer;

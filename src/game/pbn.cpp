@@ -166,7 +166,8 @@ std::string PbnRecord(const std::string& date, const std::string& vulnerable,
     bool played = G.Contract != 0 && G.Declarer != 0;
     std::ostringstream out;
     out << Tag("Event", "Kestrel rubber bridge") << Tag("Site", "") << Tag("Date", date)
-        << Tag("Board", board.empty() ? std::to_string(G.HandNumber) : board) << Tag("West", "Kestrel")
+        << Tag("Board", !board.empty() ? board : G.DealNumbered ? std::to_string(G.HandNumber) : "")
+        << Tag("West", "Kestrel")
         << Tag("North", "Kestrel") << Tag("East", "Kestrel") << Tag("South", "Kestrel")
         << Tag("Dealer", SeatTag(G.Dealer)) << Tag("Vulnerable", vulnerable)
         << Tag("Deal", FormatDeal(G.Dealer)) << Tag("Scoring", "Rubber")

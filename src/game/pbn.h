@@ -38,8 +38,9 @@ std::string PbnDate();
 
 // A whole game record of the hand just finished, from the state: the mandatory tags, the
 // auction and the play. The vulnerability is the one in force when the hand was dealt, which
-// the score of the hand may since have changed. The Board tag is the hand number unless a
-// board is named (a deal read from a file keeps its own).
+// the score of the hand may since have changed. The Board tag is the board named (a deal read
+// from a file keeps its own), else the hand number of a deal that number gives, else empty: a
+// picked deal has no board number.
 std::string PbnRecord(const std::string& date, const std::string& vulnerable,
                       const std::string& board = "");
 

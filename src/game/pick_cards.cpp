@@ -75,7 +75,7 @@ CardOwners OwnersOf(const int owner[53]) {
     return table;
 }
 
-void SetPickedDeal(const CardOwners& owner, int dealer) {
+void SetPickedDeal(const CardOwners& owner, int dealer, const std::string& label) {
     if (!IsCompleteDeal(owner) || dealer < 0 || dealer > 4) FatalError();
     for (int card = 1; card <= 52; ++card) G.PickedOwner[card] = owner[card];
     // The dealer given; else the one kept when set, else the seat to act, else South.
@@ -87,6 +87,7 @@ void SetPickedDeal(const CardOwners& owner, int dealer) {
         G.PickedDealer = G.CurrentSeat;
     else
         G.PickedDealer = G.Dealer;
+    G.PickedLabel = label;
     G.PickedDealReady = -1;
     G.PickedDeal = -1;
     G.ChosenDeal = 0;
@@ -101,6 +102,7 @@ void TakePickedDeal() {
     }
     G.Dealer = G.PickedDealer;
     G.CurrentSeat = G.Dealer;
+    G.DealLabel = G.PickedLabel;
 }
 
 }  // namespace kestrel

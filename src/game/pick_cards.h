@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,15 +23,18 @@ int CountOwned(const CardOwners& owner, int seat);
 // gets more than 13. Returns the cards given, in the order given, as (card, seat).
 std::vector<std::pair<int, int>> Fillout(CardOwners& owner, DealRandom& rnd);
 
+// What a deal picked card by card is called on the table.
+inline constexpr const char* kPickedDealLabel = "Picked deal";
+
 // The next deal plays exactly these owners (every card owned, 13 a seat) with the dealer given
 // (a deal read from a file); with none (0) the dealer is kept when one was set, else the seat
-// to act, else South. Nothing of a hand still running changes until the next deal takes the
-// cards (TakePickedDeal).
-void SetPickedDeal(const CardOwners& owner, int dealer = 0);
+// to act, else South. The deal goes by `label` instead of a hand number. Nothing of a hand
+// still running changes until the next deal takes the cards (TakePickedDeal).
+void SetPickedDeal(const CardOwners& owner, int dealer = 0, const std::string& label = kPickedDealLabel);
 // The owners of a deal as an owner table (index 1..52 of a plain array).
 CardOwners OwnersOf(const int owner[53]);
-// Run by the deal of a picked hand: puts the chosen owners and dealer in place. Does nothing
-// when the owners were put in CardOwner directly.
+// Run by the deal of a picked hand: puts the chosen owners, dealer and label in place. Does
+// nothing when the owners were put in CardOwner directly.
 void TakePickedDeal();
 
 // Whether an owner table is a complete deal: every card owned, 13 cards a seat.

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/cards.h"
+#include "game/flow.h"
 #include "game/pbn.h"
 #include "core/state.h"
 #include "core/text.h"
@@ -220,7 +221,7 @@ void DealFiles::OpenDeal() {
     openedOwner_ = OwnersOf(b.owner);
     openedDealer_ = b.dealer;
     openedBoard_ = b.board;
-    PlayPickedDeal(main_, openedOwner_, b.dealer);
+    PlayPickedDeal(main_, openedOwner_, b.dealer, b.name + " of " + name);
 }
 
 void DealFiles::SaveHand() {
@@ -242,11 +243,11 @@ void DealFiles::KeepFinishedHand() {
     const std::string board = opened ? openedBoard_ : "";
     lastHand_ = PbnRecord(PbnDate(), VulnerabilityName(G.DealtVulnerable[1] != 0, G.DealtVulnerable[2] != 0),
                           board);
-    // The name offered: by the board it came from, else by its hand number; only letters and
-    // digits of a board's name, so that it stays one file name.
-    QString name = QString::fromStdString(board);
+    // The name offered: by the board it came from, else by what the deal is called ("hand-123",
+    // "picked-deal"); only letters and digits, so that it stays one file name.
+    QString name = QString::fromStdString(!board.empty() ? "board " + board : DealName());
     name.replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
-    lastName_ = board.empty() ? QString("hand-%1.pbn").arg(G.HandNumber) : "board-" + name + ".pbn";
+    lastName_ = name.left(1).toLower() + name.mid(1) + ".pbn";
     if (auto* save = main_.findChild<QAction*>("MenuSaveHand")) save->setEnabled(true);
 }
 

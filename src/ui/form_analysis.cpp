@@ -144,8 +144,8 @@ void FormAnalysis::Start(const FinishedHand& hand) {
     hand_ = hand;
     analysis_ = HandAnalysis{};
     const DealRecord& r = hand.record;
-    title_->setText(QString("Hand # %1: %2%3%4 by %5, vulnerable %6")
-                        .arg(hand.handNumber)
+    title_->setText(QString("%1: %2%3%4 by %5, vulnerable %6")
+                        .arg(QString::fromStdString(hand.name))
                         .arg(r.level)
                         .arg(QString::fromStdString(StrainText(r.strain)))
                         .arg(r.doubled == 2 ? "XX" : r.doubled == 1 ? "X" : "")

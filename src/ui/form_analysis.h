@@ -26,7 +26,7 @@ namespace kestrel::ui {
 // The hand to analyse with the reasons the computer gave for each card (its proposal for the
 // user's seats).
 struct FinishedHand {
-    int handNumber = 0;
+    std::string name;  // what the deal is called: "Hand # 123", "Picked deal"
     DealRecord record;
     std::map<int, std::string> why;  // by card: the Why text of the decision that proposed it
     std::map<int, int> proposal;     // by card played: the card the computer proposed there

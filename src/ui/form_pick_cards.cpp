@@ -392,8 +392,8 @@ void FormPickCards::FillOut() {
 
 // ---- The menu command ----------------------------------------------------------------------
 
-void PlayPickedDeal(MDIKSTR& main, const CardOwners& owner, int dealer) {
-    SetPickedDeal(owner, dealer);
+void PlayPickedDeal(MDIKSTR& main, const CardOwners& owner, int dealer, const std::string& label) {
+    SetPickedDeal(owner, dealer, label);
     const int replay = G.ReplayHand;
     const int keep = G.KeepDealer;
     main.SetDealItemsEnabled(false);

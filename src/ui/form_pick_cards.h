@@ -139,7 +139,9 @@ private:
 // restores Same Hand and Same Dealer afterwards.
 void MenuPickCards_Click(MDIKSTR& main);
 // Plays a complete deal as the picking dialog's Play does; with a dealer given (a deal read
-// from a file) that seat deals, else the dealer is kept as Play keeps it.
-void PlayPickedDeal(MDIKSTR& main, const CardOwners& owner, int dealer = 0);
+// from a file) that seat deals, else the dealer is kept as Play keeps it. The deal goes by
+// `label` ("Board 3 of club.pbn" for a deal read from a file).
+void PlayPickedDeal(MDIKSTR& main, const CardOwners& owner, int dealer = 0,
+                    const std::string& label = kPickedDealLabel);
 
 }  // namespace kestrel::ui

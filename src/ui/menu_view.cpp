@@ -9,6 +9,7 @@
 #include "core/cards.h"
 #include "core/state.h"
 #include "core/text.h"
+#include "game/flow.h"
 #include "scoring/rubber.h"
 #include "ui/form_all_bids_table.h"
 #include "ui/form_analysis.h"
@@ -126,7 +127,7 @@ void MDIKSTR::ShowResult(const std::string& caption, const std::string& bidLabel
     continue_->ShowAnalysisButton(finished);
     if (finished) {
         lastHand_ = FinishedHand{};
-        lastHand_.handNumber = G.HandNumber;
+        lastHand_.name = DealName();
         lastHand_.record = RecordFromState(dealtVulnerable_[1], dealtVulnerable_[2]);
         lastHand_.why = handWhy_;
         lastHand_.position = dealtPosition_;

@@ -177,7 +177,7 @@ class AnalysisWindowTest : public QObject {
     void aStaleAnalysisIsIgnored() {
         auto hand = [](const char* deal, const char* play) {
             FinishedHand h;
-            h.handNumber = 1;
+            h.name = "Hand # 1";
             h.record.declarer = South;
             h.record.dealer = South;
             h.record.level = 7;

@@ -26,6 +26,7 @@
 #include "core/text_file.h"
 #include "table_helpers.h"
 #include "ui/deal_files.h"
+#include "ui/form_pick_cards.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
 
@@ -261,6 +262,52 @@ private slots:
         QVERIFY2(ToldAbout(message.toStdString()), told[0].c_str());
         NothingDealt();
         QVERIFY(!Item("MenuSaveHand")->isEnabled());
+    }
+
+    // A deal that no hand number gives goes by its own name on the menu, in the game record and
+    // in the analysis, never by the number of the hand before it; a hand of its number keeps it.
+    void dealsGoByTheirOwnName() {
+        Write("club.pbn", std::string("[Board \"3\"]\n[Dealer \"W\"]\n[Deal \"") + kDeal3 +
+                              "\"]\n\n[Board \"4\"]\n[Dealer \"E\"]\n[Deal \"" + kDeal4 + "\"]\n");
+        QString shown;
+        auto play = [&] {
+            shown.clear();
+            PlayOutHand(*w, [&] { shown = Item("MenuHandNumber")->text(); });
+            QCOMPARE(G.TricksPlayed, 13);
+            Item("MenuAnalysis")->trigger();
+        };
+        auto title = [&] { return w->findChild<QLabel*>("LabelAnalysisTitle")->text(); };
+        auto board = [&] {
+            const std::string& pbn = files->LastHand();
+            const size_t at = pbn.find("[Board \"");
+            return at == std::string::npos ? std::string("none") : pbn.substr(at, pbn.find('\n', at) - at);
+        };
+
+        G.ReplayHand = 0;
+        G.KeepDealer = 0;
+        Item("MenuDeal")->trigger();
+        play();
+        const int hand = G.HandNumber;
+        QCOMPARE(shown, QString("Hand #  %1").arg(hand));
+        QCOMPARE(board(), "[Board \"" + std::to_string(hand) + "\"]");
+        QVERIFY2(title().startsWith(QString("Hand # %1: ").arg(hand)), qPrintable(title()));
+
+        PlayPickedDeal(*w, Owners(kDeal3));
+        play();
+        QCOMPARE(G.HandNumber, hand);  // still held, but not the picked deal's
+        QCOMPARE(shown, QString("Picked deal"));
+        QCOMPARE(board(), std::string("[Board \"\"]"));
+        QCOMPARE(files->SuggestedName(), QString("picked-deal.pbn"));
+        QVERIFY2(title().startsWith("Picked deal: "), qPrintable(title()));
+
+        QVERIFY(Open(Path("club.pbn"), [](FormChooseDeal& d) {
+            QTest::mouseClick(d.findChild<QPushButton*>("CommandPlay"), Qt::LeftButton);
+        }));
+        play();
+        QCOMPARE(shown, QString("Board 3 of club.pbn"));
+        QCOMPARE(board(), std::string("[Board \"3\"]"));
+        QVERIFY2(title().startsWith("Board 3 of club.pbn: "), qPrintable(title()));
+        QVERIFY(told.empty());
     }
 
     // A dialog cancelled gives no file: nothing happens.
