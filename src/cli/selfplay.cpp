@@ -194,7 +194,8 @@ std::string CheckScore(const RecordingHost& host) {
             expect.part[1] = expect.part[2] = 0;
         else
             expect.part[offense] = expect.game[row][offense];
-        sentence = "The grand totals are " + Str(above) + " above and " + Str(below) + " below the line ";
+        // The hand's grand totals count its honours too.
+        sentence = "The grand totals are " + Str(above + honours) + " above and " + Str(below) + " below the line ";
     } else {
         result += " Set";
         int penalty = 0;
