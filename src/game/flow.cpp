@@ -340,6 +340,7 @@ void NewDeal() {
         // entered for him.
         StartSavedGameReplay();
         DealSavedGame();
+        if (!G.DealNumbered) G.DealLabel = "Saved deal";  // its cards, not its number's
         G.KeepDealer = SameDealerOption();
     } else if (G.PickedDeal) {
         // The cards picked by the user, with the dealer kept.

@@ -544,6 +544,24 @@ TEST(SavedGameRebuild, EveryKindOfDealComesBackExactlyAfterACrashOrAClose) {
     }
 }
 
+// A resumed deal goes by what it is: one that its hand number gives by that number, any other
+// by its own label, never by a number that does not give it.
+TEST(SavedGameRebuild, ResumedDealIsCalledByItsNumberOnlyWhenTheNumberGivesIt) {
+    const DealKind kinds[] = {{"picked", PickedDeal, false}, {"same hand", SameHandTurned, true}};
+    for (const DealKind& kind : kinds) {
+        ReplayHost first;
+        FreshProgram(first);
+        kind.setUp(first);
+        first.closeAt = 1;
+        MenuDeal_Click();
+        const std::string byNumber = "Hand # " + std::to_string(G.HandNumber);
+        EXPECT_EQ(DealName(), kind.fromNumber ? byNumber : "Picked deal") << kind.name;
+        ReplayHost second;
+        Resume(second, SettingsText());
+        EXPECT_EQ(DealName(), kind.fromNumber ? byNumber : "Saved deal") << kind.name;
+    }
+}
+
 // A record written before saved games kept their deal holds only the hand number: the hand
 // is dealt again from it.
 TEST(SavedGameRebuild, RecordOfTheEarlierFormatStillComesBack) {
