@@ -207,11 +207,9 @@ std::string HandFilter::Describe() const {
 
 std::string LibraryOpen::What(const std::string& path) const {
     const std::string library = "The hand library " + path;
-    if (setAside) {
-        if (keptAs.empty()) return library + " could not be used (" + problem + ").";
+    if (setAside)
         return library + " could not be used (" + problem + "). It has been kept as " + keptAs +
                " and a new library started.";
-    }
     if (ok) return "";
     switch (trouble) {
         case LibraryTrouble::InUse:
@@ -295,6 +293,11 @@ bool HandLibrary::ScoreOldRecords() {
     // the end of a rubber: their points are no side's gain (none above 0), unless the hand was
     // left while the rubber's result was shown. Those are scored again from what they keep.
     if (!Exec("BEGIN IMMEDIATE")) return false;
+    {
+        // Another program may have done it meanwhile.
+        Statement version(db_, "PRAGMA user_version");
+        if (version.Step() == SQLITE_ROW && version.Int(0) >= kSchemaVersion) return Exec("COMMIT");
+    }
     std::vector<HandRecord> wrong;
     {
         Statement s(db_, std::string("SELECT ") + kColumnsV1 +
@@ -310,20 +313,22 @@ bool HandLibrary::ScoreOldRecords() {
     }
     RescoreRecords(wrong);
     bool ok = Exec("ALTER TABLE hands ADD COLUMN points_known INTEGER NOT NULL DEFAULT 1");
-    Statement update(db_,
-                     "UPDATE hands SET points_ns = ?, points_ew = ?, points_known = ? WHERE id = ?");
-    ok = ok && update.ok();
-    for (const HandRecord& r : wrong) {
-        if (!ok) break;
-        sqlite3_stmt* u = update.get();
-        sqlite3_bind_int(u, 1, r.pointsKnown ? r.pointsNS : 0);
-        sqlite3_bind_int(u, 2, r.pointsKnown ? r.pointsEW : 0);
-        sqlite3_bind_int(u, 3, r.pointsKnown ? 1 : 0);
-        sqlite3_bind_int64(u, 4, r.id);
-        ok = sqlite3_step(u) == SQLITE_DONE;
-        sqlite3_reset(u);
+    if (ok) {
+        Statement update(
+            db_, "UPDATE hands SET points_ns = ?, points_ew = ?, points_known = ? WHERE id = ?");
+        ok = update.ok();
+        for (const HandRecord& r : wrong) {
+            if (!ok) break;
+            sqlite3_stmt* u = update.get();
+            sqlite3_bind_int(u, 1, r.pointsKnown ? r.pointsNS : 0);
+            sqlite3_bind_int(u, 2, r.pointsKnown ? r.pointsEW : 0);
+            sqlite3_bind_int(u, 3, r.pointsKnown ? 1 : 0);
+            sqlite3_bind_int64(u, 4, r.id);
+            ok = sqlite3_step(u) == SQLITE_DONE;
+            sqlite3_reset(u);
+        }
+        if (!ok) NoteError();
     }
-    if (!ok && update.ok()) NoteError();
     ok = ok && Exec("PRAGMA user_version = " + std::to_string(kSchemaVersion)) && Exec("COMMIT");
     if (!ok) Rollback();
     return ok;
@@ -367,7 +372,7 @@ HandLibrary::Verdict HandLibrary::Check() {
             Verdict failed = Failure("read");
             // A table or a column missing: not a library this program made.
             if (failed.trouble == T::CannotOpen)
-                failed = {T::Damaged, std::string("it is damaged: ") + sqlite3_errmsg(db_)};
+                failed = {T::Damaged, "it is damaged: " + error_};
             return failed;
         }
         int step = probe.Step();
@@ -384,8 +389,9 @@ HandLibrary::Verdict HandLibrary::Check() {
 
 namespace {
 
-// True when some connection, in this program or another, holds a lock on the database file or
-// is in a transaction on it: the moment it is not, the file is held a moment here and let go.
+// True when some connection, in this program or another, holds a lock on the database file (is
+// reading or writing it, or keeps it open in write-ahead mode): tried by taking the file's
+// exclusive lock for a moment, as SQLite itself would, and letting it go.
 bool HeldByAnother(const std::string& path) {
     sqlite3* db = nullptr;
     bool held = true;

@@ -143,8 +143,7 @@ void ScoreMadeContract(const HandResult& h) {
         why += "All points are quadrupled, because the offense redoubled for a total of " +
                Str(above) + " above and " + Str(below) + " below the line ";
     // Slam bonuses.
-    const int slam = SlamBonus(level, vulnerable);
-    above += slam;
+    above += SlamBonus(level, vulnerable);
     if (level == 6)
         why += "A small slam nets an additional " +
                std::string(vulnerable ? "1000 points because we are vulnerable. " : "500 points. ");
@@ -223,7 +222,7 @@ void ScoreTheRubber() {
     // 1. No part score survives the rubber.
     G.PartScore[1] = 0;
     G.PartScore[2] = 0;
-    // 2. The bonus: 750 for two games to none, 500 for two games to one.
+    // 2. The bonus: 750 for two games to none, 500 for two games to one; it is the hand's too.
     if (G.GameScore[3][1] == 0 && G.GameScore[3][2] == 0) {
         int winner = WonGame(1, 1) ? 1 : WonGame(1, 2) ? 2 : 0;
         if (winner != 0) {
