@@ -53,9 +53,11 @@ void AddLibraryCommand(CLI::App& app, Action& action) {
         std::string path = o->db.empty() ? DefaultConfigDir() + "/" + kHandLibraryFile : o->db;
         HandLibrary library;
         LibraryOpen opened = library.Open(path);
-        std::string told = opened.Message(path);
-        if (!told.empty()) std::cerr << "kestrel-cli: " << told << "\n";
-        if (!opened.ok) return 1;
+        // A folder or a device named as the library is a mistake in the command.
+        if (!opened.ok)
+            throw CliError{opened.What(path), opened.trouble == LibraryTrouble::NotAFile ? 2 : 1};
+        if (std::string told = opened.What(path); !told.empty())
+            std::cerr << "kestrel-cli: " << told << "\n";
         ResetAllState();
         LibraryFillOptions fill;
         fill.from = o->from != 0 ? o->from : library.NextLibraryHand();

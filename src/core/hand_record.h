@@ -53,6 +53,9 @@ struct HandRecord {
     // Points the hand brought each side (index 1 North-South, 2 East-West), honours and the
     // rubber's bonus included; 0 when the hand was not scored.
     int pointsNS = 0, pointsEW = 0;
+    // False when the points could not be told (a record from an older library whose score was
+    // kept wrongly and cannot be worked out again).
+    bool pointsKnown = true;
     int rubberWonBy = 0;  // 1 or 2 when the hand ended the rubber
     int vulnerable = 0;   // bit 1 North-South, bit 2 East-West, when the hand was dealt
 

@@ -282,6 +282,10 @@ struct GameState {
     // Honours scored in the hand being played, by side, until the hand is scored; taken back
     // when the hand is abandoned instead.
     int HonoursPending[3] = {};
+    // The hand's own score once it is scored, by side: below and above the line, honours and
+    // the rubber's bonus included. The pad is cleared when a rubber ends; these are not.
+    int HandBelow[3] = {};
+    int HandAbove[3] = {};
 
     // Window-shown flags: -1 while the window is loaded.
     int ScoreShown = 0, BidsShown = 0, CardsPlayedShown = 0, WhyShown = 0, ContinueShown = 0,

@@ -753,11 +753,10 @@ void ScoreHand() {
     GetHost().Table().ShowDeck();
     EndSavedGameReplay();
     // The hand goes into the hand library once it is scored, also when the user deals again
-    // while its result is shown. The honours are already on the pad and belong to the hand.
-    int before[3] = {0, PadPoints(1) - G.HonoursPending[1], PadPoints(2) - G.HonoursPending[2]};
+    // while its result is shown.
     int rubbers[3] = {0, G.RubbersWon[1], G.RubbersWon[2]};
     int vulnerable = (IsVulnerable(1) ? 1 : 0) | (IsVulnerable(2) ? 2 : 0);
-    auto record = [&] { GetHost().HandScored(RecordOfScoredHand(before, rubbers, vulnerable)); };
+    auto record = [&] { GetHost().HandScored(RecordOfScoredHand(rubbers, vulnerable)); };
     try {
         UpdateScoreCard();
     } catch (const HandAbandoned&) {

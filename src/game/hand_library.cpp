@@ -2,12 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
 #include "core/cards.h"
-#include "game/settings_file.h"
 #include "core/text.h"
+#include "game/hand_record.h"
+#include "game/settings_file.h"
 #include "declarer/plan.h"
 
 namespace kestrel {
@@ -16,14 +20,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A write waits this long for another program (the library being built) to finish its own.
-constexpr int kBusyMilliseconds = 10000;
-
-// The columns of a record, in the order Read takes them.
-constexpr const char* kColumns =
+// The columns of a record in a library of the first version, and now, in the order Read takes
+// them.
+constexpr const char* kColumnsV1 =
     "id, source, played_at, hand_number, dealer, best_worst, majors_ns, majors_ew, deal, "
     "declarer, dummy, level, strain, doubled, plan, tricks, made, played, conventions, doubles, "
     "doubler, redoubler, points_ns, points_ew, rubber_won_by, vulnerable";
+const std::string kColumns = std::string(kColumnsV1) + ", points_known";
 
 constexpr const char* kSchema = R"(
 CREATE TABLE hands (
@@ -52,7 +55,8 @@ CREATE TABLE hands (
   points_ns INTEGER NOT NULL,
   points_ew INTEGER NOT NULL,
   rubber_won_by INTEGER NOT NULL,
-  vulnerable INTEGER NOT NULL
+  vulnerable INTEGER NOT NULL,
+  points_known INTEGER NOT NULL DEFAULT 1
 );
 CREATE UNIQUE INDEX library_hand ON hands (hand_number, dealer, best_worst, majors_ns, majors_ew)
   WHERE source = 1;
@@ -130,6 +134,7 @@ HandRecord Read(const Statement& s) {
     r.pointsEW = static_cast<int>(s.Int(c++));
     r.rubberWonBy = static_cast<int>(s.Int(c++));
     r.vulnerable = static_cast<int>(s.Int(c++));
+    r.pointsKnown = s.Int(c++) != 0;
     return r;
 }
 
@@ -158,6 +163,9 @@ std::string DefaultConfigDir() {
         return std::string(xdg) + "/Kestrel";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::string(home) + "/.config/Kestrel";
+    // Without HOME, the home folder the system keeps for the user.
+    if (const passwd* user = getpwuid(geteuid()); user && user->pw_dir && *user->pw_dir == '/')
+        return std::string(user->pw_dir) + "/.config/Kestrel";
     return ".";
 }
 
@@ -197,19 +205,26 @@ std::string HandFilter::Describe() const {
     return out;
 }
 
-std::string LibraryOpen::Message(const std::string& path) const {
-    if (!setAside && ok) return "";
-    std::string text = "The hand library " + path;
-    if (setAside) {
-        text += " could not be used (" + problem + ").";
-        if (!keptAs.empty())
-            text += " It has been kept as " + keptAs + " and a new library started.";
-        else
-            text += " It could not be moved aside and is left as it was.";
-    } else {
-        text += " could not be opened (" + problem + ").";
+std::string LibraryOpen::What(const std::string& path) const {
+    const std::string library = "The hand library " + path;
+    if (setAside)
+        return library + " could not be used (" + problem + "). It has been kept as " + keptAs +
+               " and a new library started.";
+    if (ok) return "";
+    switch (trouble) {
+        case LibraryTrouble::InUse:
+            return library + " is in use by another program (" + problem +
+                   "); it is left as it is.";
+        case LibraryTrouble::Damaged:
+            return library + " could not be used (" + problem + "); it is left as it is.";
+        default:
+            return library + " cannot be opened (" + problem + "); it is left as it is.";
     }
-    if (!ok) text += " Hands are not recorded until the game is started again.";
+}
+
+std::string LibraryOpen::Message(const std::string& path) const {
+    std::string text = What(path);
+    if (!ok && !text.empty()) text += " Hands are not recorded until the game is started again.";
     return text;
 }
 
@@ -229,6 +244,7 @@ bool HandLibrary::Exec(const std::string& sql) {
         return false;
     }
     if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        errorCode_ = sqlite3_errcode(db_);
         error_ = message ? message : sqlite3_errmsg(db_);
         sqlite3_free(message);
         return false;
@@ -236,107 +252,241 @@ bool HandLibrary::Exec(const std::string& sql) {
     return true;
 }
 
+void HandLibrary::Rollback() {
+    // SQLite may have rolled the transaction back itself (a full disk, an I/O error); the first
+    // error is the one that tells what happened, so it is kept.
+    if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 bool HandLibrary::CreateSchema() {
     std::string sql = std::string("BEGIN IMMEDIATE;") + kSchema +
                       "PRAGMA application_id = " + std::to_string(kApplicationId) + ";" +
                       "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";COMMIT;";
     if (Exec(sql)) return true;
-    Exec("ROLLBACK");
+    Rollback();
     return false;
 }
 
-std::string HandLibrary::Check() {
+void HandLibrary::NoteError() {
+    errorCode_ = sqlite3_errcode(db_);
+    error_ = sqlite3_errmsg(db_);
+}
+
+HandLibrary::Verdict HandLibrary::Failure(const std::string& doing, bool noted) {
+    if (!noted) NoteError();
+    const std::string& message = error_;
+    switch (errorCode_ & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return {LibraryTrouble::InUse, message};
+        case SQLITE_NOTADB:
+            return {LibraryTrouble::Damaged, "it is not a database"};
+        case SQLITE_CORRUPT:
+            return {LibraryTrouble::Damaged, "it is damaged: " + message};
+        default:
+            return {LibraryTrouble::CannotOpen, "it cannot be " + doing + ": " + message};
+    }
+}
+
+bool HandLibrary::ScoreOldRecords() {
+    // The hands that ended a rubber were kept with the pad's change, and the pad is cleared at
+    // the end of a rubber: their points are no side's gain (none above 0), unless the hand was
+    // left while the rubber's result was shown. Those are scored again from what they keep.
+    if (!Exec("BEGIN IMMEDIATE")) return false;
+    {
+        // Another program may have done it meanwhile.
+        Statement version(db_, "PRAGMA user_version");
+        if (version.Step() == SQLITE_ROW && version.Int(0) >= kSchemaVersion) return Exec("COMMIT");
+    }
+    std::vector<HandRecord> wrong;
+    {
+        Statement s(db_, std::string("SELECT ") + kColumnsV1 +
+                             ", 1 FROM hands WHERE rubber_won_by IN (1, 2) AND points_ns <= 0 "
+                             "AND points_ew <= 0 ORDER BY id");
+        int step = SQLITE_ERROR;
+        while (s.ok() && (step = s.Step()) == SQLITE_ROW) wrong.push_back(Read(s));
+        if (step != SQLITE_DONE) {
+            NoteError();
+            Rollback();
+            return false;
+        }
+    }
+    RescoreRecords(wrong);
+    bool ok = Exec("ALTER TABLE hands ADD COLUMN points_known INTEGER NOT NULL DEFAULT 1");
+    if (ok) {
+        Statement update(
+            db_, "UPDATE hands SET points_ns = ?, points_ew = ?, points_known = ? WHERE id = ?");
+        ok = update.ok();
+        for (const HandRecord& r : wrong) {
+            if (!ok) break;
+            sqlite3_stmt* u = update.get();
+            sqlite3_bind_int(u, 1, r.pointsKnown ? r.pointsNS : 0);
+            sqlite3_bind_int(u, 2, r.pointsKnown ? r.pointsEW : 0);
+            sqlite3_bind_int(u, 3, r.pointsKnown ? 1 : 0);
+            sqlite3_bind_int64(u, 4, r.id);
+            ok = sqlite3_step(u) == SQLITE_DONE;
+            sqlite3_reset(u);
+        }
+        if (!ok) NoteError();
+    }
+    ok = ok && Exec("PRAGMA user_version = " + std::to_string(kSchemaVersion)) && Exec("COMMIT");
+    if (!ok) Rollback();
+    return ok;
+}
+
+HandLibrary::Verdict HandLibrary::Check() {
+    using T = LibraryTrouble;
     // 1. It is a database at all, and its header can be read.
     Statement ids(db_, "PRAGMA application_id");
-    if (!ids.ok() || ids.Step() != SQLITE_ROW) {
-        if (sqlite3_errcode(db_) == SQLITE_NOTADB) return "it is not a database";
-        if (sqlite3_errcode(db_) == SQLITE_CORRUPT) return "it is damaged: the file is malformed";
-        return std::string("it cannot be read: ") + sqlite3_errmsg(db_);
-    }
+    if (!ids.ok() || ids.Step() != SQLITE_ROW) return Failure("read");
     long long app = ids.Int(0);
     Statement version(db_, "PRAGMA user_version");
-    if (!version.ok() || version.Step() != SQLITE_ROW) return "it cannot be read";
+    if (!version.ok() || version.Step() != SQLITE_ROW) return Failure("read");
     long long v = version.Int(0);
     // 2. An empty database (an empty file) becomes the library.
     if (app == 0 && v == 0) {
         Statement objects(db_, "SELECT count(*) FROM sqlite_schema");
-        if (objects.ok() && objects.Step() == SQLITE_ROW && objects.Int(0) == 0)
-            return CreateSchema() ? "" : "it cannot be written: " + error_;
+        if (!objects.ok() || objects.Step() != SQLITE_ROW) return Failure("read");
+        if (objects.Int(0) == 0) {
+            if (CreateSchema()) return {};
+            Verdict failed = Failure("written", true);
+            // A file that is fine but cannot be written now is not set aside for it.
+            if (failed.trouble == T::Damaged) failed.trouble = T::CannotOpen;
+            return failed;
+        }
     }
     // 3. Another program's database, or a library of a newer version.
-    if (app != kApplicationId) return "it is not a Kestrel hand library";
-    if (v > kSchemaVersion) return "it was made by a newer version of Kestrel";
-    if (v < 1) return "it is incomplete";
-    // 4. Its pages are sound and the table reads.
+    if (app != kApplicationId) return {T::Damaged, "it is not a Kestrel hand library"};
+    if (v > kSchemaVersion) return {T::Damaged, "it was made by a newer version of Kestrel"};
+    if (v < 1) return {T::Damaged, "it is incomplete"};
+    // 4. Its pages are sound and the tables read.
     Statement check(db_, "PRAGMA quick_check");
-    if (!check.ok() || check.Step() != SQLITE_ROW) return "it is damaged";
+    if (!check.ok() || check.Step() != SQLITE_ROW) return Failure("read");
     std::string verdict = check.Text(0);
-    if (verdict != "ok") return "it is damaged: " + verdict;
-    Statement probe(db_, std::string("SELECT ") + kColumns + " FROM hands LIMIT 1");
-    if (!probe.ok()) return std::string("it is damaged: ") + sqlite3_errmsg(db_);
-    int step = probe.Step();
-    if (step != SQLITE_ROW && step != SQLITE_DONE) return "it is damaged";
-    Statement meta(db_, "SELECT value FROM meta LIMIT 1");
-    if (!meta.ok()) return "it is damaged: the meta table is missing";
-    return "";
+    if (verdict != "ok") return {T::Damaged, "it is damaged: " + verdict};
+    const std::string columns = v == 1 ? kColumnsV1 : kColumns;
+    for (const std::string& sql :
+         {"SELECT " + columns + " FROM hands LIMIT 1", std::string("SELECT value FROM meta LIMIT 1")}) {
+        Statement probe(db_, sql);
+        if (!probe.ok()) {
+            Verdict failed = Failure("read");
+            // A table or a column missing: not a library this program made.
+            if (failed.trouble == T::CannotOpen)
+                failed = {T::Damaged, "it is damaged: " + error_};
+            return failed;
+        }
+        int step = probe.Step();
+        if (step != SQLITE_ROW && step != SQLITE_DONE) return Failure("read");
+    }
+    // 5. A library of the first version gets the hands' own scores.
+    if (v == 1 && !ScoreOldRecords()) {
+        Verdict failed = Failure("brought up to date", true);
+        if (failed.trouble == T::Damaged) failed.trouble = T::CannotOpen;
+        return failed;
+    }
+    return {};
 }
 
+namespace {
+
+// True when some connection, in this program or another, holds a lock on the database file (is
+// reading or writing it, or keeps it open in write-ahead mode): tried by taking the file's
+// exclusive lock for a moment, as SQLite itself would, and letting it go.
+bool HeldByAnother(const std::string& path) {
+    sqlite3* db = nullptr;
+    bool held = true;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_file* file = nullptr;
+        if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK &&
+            file && file->pMethods) {
+            if (file->pMethods->xLock(file, SQLITE_LOCK_SHARED) == SQLITE_OK) {
+                held = file->pMethods->xLock(file, SQLITE_LOCK_EXCLUSIVE) != SQLITE_OK;
+                file->pMethods->xUnlock(file, SQLITE_LOCK_NONE);
+            }
+        }
+    }
+    sqlite3_close_v2(db);
+    return held;
+}
+
+}  // namespace
+
 LibraryOpen HandLibrary::Open(const std::string& path) {
+    using T = LibraryTrouble;
     Close();
     path_ = path;
     LibraryOpen r;
     std::error_code ec;
     fs::path p(path);
-    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-    auto configure = [this] {
-        sqlite3_busy_timeout(db_, kBusyMilliseconds);
-        // The journal in a side file lets the game read while the library is being written.
-        Exec("PRAGMA journal_mode = WAL");
-        Exec("PRAGMA synchronous = NORMAL");
+    auto refuse = [&r, this](T trouble, const std::string& problem) {
+        Close();
+        r.trouble = trouble;
+        r.problem = problem;
+        return r;
     };
-    // 1. An existing file is checked before it is used.
-    if (fs::exists(fs::symlink_status(p, ec))) {
-        std::string problem;
-        if (fs::is_directory(p, ec))
-            problem = "it is a directory";
-        else if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            problem =
-                std::string("it cannot be opened: ") + (db_ ? sqlite3_errmsg(db_) : "no memory");
-        else {
-            sqlite3_busy_timeout(db_, kBusyMilliseconds);
-            problem = Check();
-        }
-        if (problem.empty()) {
-            configure();
+    // 1. What the path is. Only a regular file is ever opened; a link is followed, but what it
+    //    leads to is never moved.
+    const fs::file_status own = fs::symlink_status(p, ec);
+    if (ec && own.type() != fs::file_type::not_found)
+        return refuse(T::CannotOpen, "it cannot be reached: " + ec.message());
+    const bool link = fs::is_symlink(own);
+    const fs::file_status target = link ? fs::status(p, ec) : own;
+    if (fs::exists(own)) {
+        if (fs::is_directory(target)) return refuse(T::NotAFile, "it is a folder");
+        if (link && !fs::exists(target)) return refuse(T::CannotOpen, "it is a link to nothing");
+        if (!fs::is_regular_file(target)) return refuse(T::NotAFile, "it is not a regular file");
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            return refuse(T::CannotOpen, std::string("it cannot be opened: ") +
+                                             (db_ ? sqlite3_errmsg(db_) : "no memory"));
+        sqlite3_busy_timeout(db_, busyMilliseconds_);
+        // 2. Checked before it is used.
+        Verdict verdict = Check();
+        if (verdict.trouble == T::None && sqlite3_db_readonly(db_, "main") == 1)
+            verdict = {T::CannotOpen, "it cannot be written"};
+        if (verdict.trouble == T::None) {
+            // The journal in a side file lets the game read while the library is being written.
+            Exec("PRAGMA journal_mode = WAL");
+            Exec("PRAGMA synchronous = NORMAL");
             r.ok = true;
             return r;
         }
         Close();
-        // 2. Damaged or foreign: kept aside with its journal, and a new library started.
-        r.setAside = true;
-        r.problem = problem;
-        r.keptAs = SetFileAside(path);
-        if (r.keptAs.empty()) return r;
-        for (const char* side : {"-wal", "-journal"})
+        if (verdict.trouble != T::Damaged) return refuse(verdict.trouble, verdict.problem);
+        // 3. Damaged or foreign: moved aside, unless it is a link, some connection holds it,
+        //    or a journal lies beside it (it belongs with the file, and perhaps to another
+        //    program that uses it).
+        r.trouble = T::Damaged;
+        r.problem = verdict.problem;
+        if (link) return refuse(T::Damaged, verdict.problem + ", and it is a link");
+        if (HeldByAnother(path)) return refuse(T::InUse, verdict.problem + ", and it is in use");
+        for (const char* side : {"-journal", "-wal"})
             if (fs::exists(fs::symlink_status(path + side, ec)))
-                fs::rename(path + side, r.keptAs + side, ec);
-        fs::remove(path + "-shm", ec);
+                return refuse(T::Damaged, verdict.problem + ", and " + p.filename().string() +
+                                              side + " lies beside it");
+        r.keptAs = SetFileAside(path);
+        if (r.keptAs.empty()) return refuse(T::Damaged, verdict.problem + "; it could not be moved");
+        r.setAside = true;
+    } else if (p.has_parent_path()) {
+        fs::create_directories(p.parent_path(), ec);
     }
-    // 3. A new library.
+    // 4. A new library.
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         r.problem =
             std::string("it cannot be created: ") + (db_ ? sqlite3_errmsg(db_) : "no memory");
+        r.trouble = T::CannotOpen;
         Close();
         return r;
     }
-    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    sqlite3_busy_timeout(db_, busyMilliseconds_);
     if (!CreateSchema()) {
         r.problem = "it cannot be created: " + error_;
+        r.trouble = T::CannotOpen;
         Close();
         return r;
     }
-    configure();
+    Exec("PRAGMA journal_mode = WAL");
+    Exec("PRAGMA synchronous = NORMAL");
     r.created = true;
     r.ok = true;
     return r;
@@ -358,8 +508,8 @@ bool HandLibrary::Add(const std::vector<HandRecord>& records, int* added) {
                      "INSERT OR IGNORE INTO hands (source, played_at, hand_number, dealer, "
                      "best_worst, majors_ns, majors_ew, deal, declarer, dummy, level, strain, "
                      "doubled, plan, tricks, made, played, conventions, doubles, doubler, "
-                     "redoubler, points_ns, points_ew, rubber_won_by, vulnerable) VALUES "
-                     "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+                     "redoubler, points_ns, points_ew, rubber_won_by, vulnerable, points_known) "
+                     "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     bool ok = insert.ok();
     for (const HandRecord& r : records) {
         if (!ok) break;
@@ -378,20 +528,21 @@ bool HandLibrary::Add(const std::vector<HandRecord>& records, int* added) {
             sqlite3_bind_text(s, c++, r.deal.c_str(), -1, SQLITE_TRANSIENT);
         for (int v : {r.declarer, r.dummy, r.level, r.strain, r.doubled, r.plan, r.tricks,
                       r.made ? 1 : 0, r.played ? 1 : 0, r.conventions, r.doubles, r.doubler,
-                      r.redoubler, r.pointsNS, r.pointsEW, r.rubberWonBy, r.vulnerable})
+                      r.redoubler, r.pointsNS, r.pointsEW, r.rubberWonBy, r.vulnerable,
+                      r.pointsKnown ? 1 : 0})
             sqlite3_bind_int(s, c++, v);
         ok = sqlite3_step(s) == SQLITE_DONE;
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
     }
     if (!ok) {
-        error_ = sqlite3_errmsg(db_);
-        Exec("ROLLBACK");
+        NoteError();
+        Rollback();
         return false;
     }
     const long long changes = sqlite3_total_changes64(db_) - changesBefore;
     if (!Exec("COMMIT")) {
-        Exec("ROLLBACK");
+        Rollback();
         return false;
     }
     if (added) *added = static_cast<int>(changes);
@@ -517,8 +668,12 @@ Statistics HandLibrary::Stats() {
         }
         st.rubbersWon += r.rubberWonBy == 1;
         st.rubbersLost += r.rubberWonBy == 2;
-        st.pointsWe += r.pointsNS;
-        st.pointsThey += r.pointsEW;
+        if (r.pointsKnown) {
+            st.pointsWe += r.pointsNS;
+            st.pointsThey += r.pointsEW;
+        } else {
+            ++st.pointsUnknown;
+        }
         st.lines.push_back({r, st.pointsWe, st.pointsThey});
     }
     return st;

@@ -18,8 +18,10 @@ constexpr const char* kHandLibraryFile = "kstr-hands.db";
 // The size of the default library of computer hands.
 constexpr int kDefaultLibraryHands = 20000;
 
-// The folder of the settings file and the library when the caller does not name one: the
-// folder in KESTREL_CONFIG_DIR, else $XDG_CONFIG_HOME/Kestrel, else ~/.config/Kestrel.
+// The folder of the settings file and the library, for the game and kestrel-cli alike: the
+// folder in KESTREL_CONFIG_DIR, else $XDG_CONFIG_HOME/Kestrel (an absolute path), else
+// ~/.config/Kestrel, the home folder being HOME or, without it, the user's own in the system's
+// list of users.
 std::string DefaultConfigDir();
 
 // How a filter compares a number: equal, below or above the value.
@@ -54,15 +56,27 @@ struct HandFilter {
     bool operator==(const HandFilter&) const = default;
 };
 
+// Why a library cannot be used as it is.
+enum class LibraryTrouble {
+    None,
+    NotAFile,    // a folder, a device or anything else that is not a regular file
+    InUse,       // another program holds it locked
+    CannotOpen,  // it cannot be read or written
+    Damaged,     // read and found damaged, not a database, or not a hand library of this version
+};
+
 // What opening the library found.
 struct LibraryOpen {
     bool ok = false;        // the library can be used
     bool created = false;   // a new, empty library was started
-    bool setAside = false;  // the old file was damaged or not a hand library
-    std::string keptAs;     // where the old file now is (empty when it could not be moved)
-    std::string problem;    // what was wrong with it, or why the library cannot be used
-    // The message for the user, empty when there is nothing to tell.
+    bool setAside = false;  // the old file was damaged or not a hand library, and moved aside
+    LibraryTrouble trouble = LibraryTrouble::None;
+    std::string keptAs;   // where the old file now is
+    std::string problem;  // what was wrong with it, or why the library cannot be used
+    // The message for the user of the game, empty when there is nothing to tell.
     std::string Message(const std::string& path) const;
+    // What went wrong in one sentence, without what it means for the game; empty when nothing.
+    std::string What(const std::string& path) const;
 };
 
 // The user's results since the statistics were last cleared.
@@ -76,7 +90,9 @@ struct Statistics {
     int weMade[8][6] = {}, weSet[8][6] = {};
     int theyMade[8][6] = {}, theySet[8][6] = {};
     int rubbersWon = 0, rubbersLost = 0;
+    // The points of the hands whose points are known, and how many are not.
     long long pointsWe = 0, pointsThey = 0;
+    int pointsUnknown = 0;
     // Every hand in order, with the running totals after it.
     struct Line {
         HandRecord hand;
@@ -87,7 +103,9 @@ struct Statistics {
 
 class HandLibrary {
   public:
-    static constexpr int kSchemaVersion = 1;
+    // Version 2 keeps each hand's own score; a library of version 1 is brought up to it when
+    // opened, its rubber-ending hands scored again.
+    static constexpr int kSchemaVersion = 2;
     // The database's application id: "KSTR".
     static constexpr int kApplicationId = 0x4B535452;
 
@@ -96,9 +114,11 @@ class HandLibrary {
     HandLibrary(const HandLibrary&) = delete;
     HandLibrary& operator=(const HandLibrary&) = delete;
 
-    // Opens the library at the path, creating it when missing. A file that is damaged, not a
-    // database, another program's database or from a newer version is set aside (renamed
-    // path.<date-time>.bad) and a new library started.
+    // Opens the library at the path, creating it when missing. Only a regular file that was
+    // read and found damaged, not a database, another program's database or from a newer
+    // version is set aside (renamed path.<date-time>.bad) and a new library started, and only
+    // while no program holds it and no journal lies beside it. Anything else that cannot be
+    // used (a folder, a device, a file in use, unreadable or read-only) is left as it is.
     LibraryOpen Open(const std::string& path);
     bool IsOpen() const { return db_ != nullptr; }
     void Close();
@@ -126,10 +146,28 @@ class HandLibrary {
 
     const std::string& LastError() const { return error_; }
 
+    // How long a read or write waits for another program's write to end, in milliseconds;
+    // set before Open. The game keeps it short, so that its window never stalls.
+    void SetBusyTimeout(int milliseconds) { busyMilliseconds_ = milliseconds; }
+    int BusyTimeout() const { return busyMilliseconds_; }
+
+    // The SQLite connection, for tests that reach the database itself.
+    sqlite3* Connection() const { return db_; }
+
   private:
+    struct Verdict {
+        LibraryTrouble trouble = LibraryTrouble::None;
+        std::string problem;
+    };
     bool Exec(const std::string& sql);
+    void Rollback();
     bool CreateSchema();
-    std::string Check();
+    Verdict Check();
+    // What the last failure means: `doing` is what could not be done ("read"); `noted` when
+    // the error was already noted (a transaction since rolled back).
+    Verdict Failure(const std::string& doing, bool noted = false);
+    void NoteError();
+    bool ScoreOldRecords();
     std::string Where(const HandFilter& f) const;
     std::vector<HandRecord> Select(const std::string& tail);
     long long StatisticsSince();
@@ -137,6 +175,8 @@ class HandLibrary {
     sqlite3* db_ = nullptr;
     std::string path_;
     std::string error_;
+    int errorCode_ = 0;
+    int busyMilliseconds_ = 10000;
 };
 
 }  // namespace kestrel

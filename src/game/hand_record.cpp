@@ -1,9 +1,13 @@
 #include "game/hand_record.h"
 
+#include <optional>
 
 #include "bidding/auction.h"
+#include "bidding/evaluation.h"
 #include "core/cards.h"
+#include "core/random.h"
 #include "game/flow.h"
+#include "game/headless_host.h"
 #include "game/pbn.h"
 #include "game/pick_cards.h"
 #include "core/state.h"
@@ -25,11 +29,109 @@ void ForEachCall(Visit visit) {
     }
 }
 
+bool ValidDealOptions(const HandRecord& r) {
+    return r.dealer >= 1 && r.dealer <= 4 && r.bestWorst >= kNormalDeal && r.bestWorst <= kWorstDeal;
+}
+
+// Deals on a table of its own: whatever the deal does to the game state, the generator and the
+// host, the game in progress gets them back as they were.
+class ScratchTable {
+  public:
+    ScratchTable() : state_(G), random_(Generator()), host_(GetHost()) { SetHost(quiet_); }
+    ~ScratchTable() {
+        G = state_;
+        Generator() = random_;
+        SetHost(host_);
+        HandsChanged();
+    }
+    ScratchTable(const ScratchTable&) = delete;
+    ScratchTable& operator=(const ScratchTable&) = delete;
+
+  private:
+    const GameState state_;
+    const DealRandom random_;
+    Host& host_;
+    HeadlessHost quiet_;
+};
+
+// The cards of a numbered deal, dealt as a chosen hand is: the number and dealer, then the
+// evaluation that decides a Best or Worst Hands deal. Needs a scratch table.
+void DealNumbered(const HandRecord& r, int owner[53]) {
+    ResetHandState();
+    G.HandNumber = r.handNumber;
+    G.Dealer = r.dealer;
+    G.KeepDealer = -1;
+    G.ReplayHand = 0;
+    Generator().Seed(static_cast<std::uint64_t>(r.handNumber));
+    DealCards();
+    EvaluateHands();
+    G.DealBestWorst = r.bestWorst;
+    ApplyBestWorst();
+    for (int card = 0; card <= 52; ++card) owner[card] = card == 0 ? 0 : G.CardOwner[card];
+}
+
+// The points of a record worked out again, `owner` its cards (null when they are not needed).
+// False when the record's result does not hold together.
+bool ScoreAgain(HandRecord& r, const int* owner) {
+    if (r.level < 1 || r.level > 7 || r.strain < 1 || r.strain > 5 || r.doubled < 0 ||
+        r.doubled > 2 || r.declarer < 1 || r.declarer > 4 || r.tricks < 0 || r.tricks > 13)
+        return false;
+    const int offense = SideOf(r.declarer), defense = 3 - offense;
+    const bool made = r.tricks >= 6 + r.level;
+    const ContractPoints c =
+        PointsOfContract(r.level, r.strain, r.doubled, r.tricks, (r.vulnerable & offense) != 0);
+    int points[3] = {0, 0, 0};
+    points[offense] += c.below + c.above;
+    points[defense] += c.penalty;
+    if (r.played && owner)
+        points[offense] += FindHonours(owner, r.declarer, PartnerOf(r.declarer), r.strain).bonus;
+    if (r.rubberWonBy != 0) {
+        // Only a made contract completes a game: the declaring side won the rubber's games,
+        // two to none when the defenders had not won one.
+        if (!made) return false;
+        points[offense] += RubberBonus((r.vulnerable & defense) == 0);
+    }
+    r.pointsNS = points[1];
+    r.pointsEW = points[2];
+    r.pointsKnown = true;
+    return true;
+}
+
 }  // namespace
 
-int PadPoints(int side) {
-    return G.GameScore[1][side] + G.GameScore[2][side] + G.GameScore[3][side] +
-           G.AboveTheLine[side];
+bool CardsOfRecord(const HandRecord& r, int owner[53]) {
+    if (!ValidDealOptions(r)) return false;
+    if (!r.deal.empty()) {
+        if (!ParseDeal(r.deal, owner).ok) return false;
+        return IsCompleteDeal(OwnersOf(owner));
+    }
+    if (r.handNumber < 1 || r.handNumber > 32767) return false;
+    ScratchTable scratch;
+    DealNumbered(r, owner);
+    return true;
+}
+
+void RescoreRecords(std::vector<HandRecord>& records) {
+    std::optional<ScratchTable> scratch;
+    for (HandRecord& r : records) {
+        r.pointsKnown = false;
+        // The honours of a played suit contract need its cards; no other score does.
+        const bool needsCards = r.played && r.strain >= Clubs && r.strain <= Spades;
+        int owner[53] = {};
+        if (!needsCards) {
+            ScoreAgain(r, nullptr);
+            continue;
+        }
+        if (!ValidDealOptions(r)) continue;
+        if (!r.deal.empty()) {
+            if (CardsOfRecord(r, owner)) ScoreAgain(r, owner);
+            continue;
+        }
+        if (r.handNumber < 1 || r.handNumber > 32767) continue;
+        if (!scratch) scratch.emplace();
+        DealNumbered(r, owner);
+        ScoreAgain(r, owner);
+    }
 }
 
 int ConventionsOfAuction() {
@@ -74,7 +176,7 @@ int DoublesOfAuction(int* doubler, int* redoubler) {
     return bits;
 }
 
-HandRecord RecordOfScoredHand(const int pointsBefore[3], int rubbersBefore[3], int vulnerable) {
+HandRecord RecordOfScoredHand(const int rubbersBefore[3], int vulnerable) {
     HandRecord r;
     r.source = HandSource::Player;
     r.playedAt = LocalTimeText("%Y-%m-%d %H:%M");
@@ -102,8 +204,9 @@ HandRecord RecordOfScoredHand(const int pointsBefore[3], int rubbersBefore[3], i
     r.made = r.tricks >= 6 + r.level;
     r.conventions = ConventionsOfAuction();
     r.doubles = DoublesOfAuction(&r.doubler, &r.redoubler);
-    r.pointsNS = PadPoints(1) - pointsBefore[1];
-    r.pointsEW = PadPoints(2) - pointsBefore[2];
+    // The scorer's own account of the hand: the pad itself is cleared when the rubber ends.
+    r.pointsNS = G.HandBelow[1] + G.HandAbove[1];
+    r.pointsEW = G.HandBelow[2] + G.HandAbove[2];
     if (G.RubbersWon[1] > rubbersBefore[1]) r.rubberWonBy = 1;
     if (G.RubbersWon[2] > rubbersBefore[2]) r.rubberWonBy = 2;
     r.vulnerable = vulnerable;

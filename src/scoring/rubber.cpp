@@ -71,6 +71,51 @@ struct HandResult {
     int honours = 0;  // the declaring side's honours of this hand, already above the line
 };
 
+// Trick points of a made contract before doubling: below the line for the bid tricks, above
+// for the over tricks. Minors 20 a trick, majors 30, No Trump 40 for the first and 30 after.
+void TrickPoints(int strain, int level, int over, int& below, int& above) {
+    if (strain == Clubs || strain == Diamonds) {
+        below = level * 20;
+        above = over * 20;
+    } else if (strain == Hearts || strain == Spades) {
+        below = level * 30;
+        above = over * 30;
+    } else {
+        below = 40 + (level - 1) * 30;
+        above = over * 30;
+    }
+}
+
+// Doubled: everything twice, and 50 for the insult; redoubled: four times, nothing more.
+void ApplyDoubling(int doubleState, int& below, int& above) {
+    if (doubleState == 1) {
+        below *= 2;
+        above = above * 2 + 50;
+    } else if (doubleState == 2) {
+        below *= 4;
+        above *= 4;
+    }
+}
+
+// The slam bonus of a made contract.
+int SlamBonus(int level, bool vulnerable) {
+    if (level == 6) return vulnerable ? 1000 : 500;
+    if (level == 7) return vulnerable ? 1500 : 750;
+    return 0;
+}
+
+// The penalty of a contract set by `down` tricks.
+int SetPenalty(int down, bool vulnerable, int doubleState) {
+    if (vulnerable) {
+        if (doubleState == 1) return 200 + (down - 1) * 300;
+        if (doubleState == 2) return 400 + (down - 1) * 600;
+        return down * 100;
+    }
+    if (doubleState == 1) return 100 + (down - 1) * 200;
+    if (doubleState == 2) return 200 + (down - 1) * 400;
+    return down * 50;
+}
+
 // A contract that made: trick points, over tricks, doubling and slams.
 void ScoreMadeContract(const HandResult& h) {
     std::string& why = G.WhyText;
@@ -79,64 +124,38 @@ void ScoreMadeContract(const HandResult& h) {
     int over = h.made - level;
     int strain = CallStrain(G.Contract);
     int below = 0, above = 0;
+    TrickPoints(strain, level, over, below, above);
     why += "The offense gets ";
-    // Trick values by strain: minors 20, majors 30, No Trump 40 then 30.
-    if (strain == Clubs || strain == Diamonds) {
-        below = level * 20;
-        above = over * 20;
+    if (strain == Clubs || strain == Diamonds)
         why += "20 points below the line for each bid trick and 20 ";
-    } else if (strain == Hearts || strain == Spades) {
-        below = level * 30;
-        above = over * 30;
+    else if (strain == Hearts || strain == Spades)
         why += "30 points below the line for each bid trick and 30 ";
-    } else {
-        below = 40 + (level - 1) * 30;
-        above = over * 30;
+    else
         why += "40 points for the first and 30 points below the line for each additional bid "
                "trick and 30 ";
-    }
     why += "above the line for every over trick for a total of " + Str(above) + " above and " +
            Str(below) + " below the line ";
-    // Doubled: everything twice, and 50 for the insult; redoubled: four times, nothing more.
-    if (G.DoubleState == 1) {
-        below *= 2;
-        above = above * 2 + 50;
+    ApplyDoubling(G.DoubleState, below, above);
+    if (G.DoubleState == 1)
         why += "All points are doubled, because the defense doubled, plus 50 points for the "
                "insult for a total of " +
                Str(above) + " above and " + Str(below) + " below the line ";
-    } else if (G.DoubleState == 2) {
-        below *= 4;
-        above *= 4;
+    else if (G.DoubleState == 2)
         why += "All points are quadrupled, because the offense redoubled for a total of " +
                Str(above) + " above and " + Str(below) + " below the line ";
-    }
     // Slam bonuses.
-    if (level == 6) {
-        why += "A small slam nets an additional ";
-        if (vulnerable) {
-            above += 1000;
-            why += "1000 points because we are vulnerable. ";
-        } else {
-            above += 500;
-            why += "500 points. ";
-        }
-    } else if (level == 7) {
-        why += "A grand slam nets an additional ";
-        if (vulnerable) {
-            above += 1500;
-            why += "1500 points because we are vulnerable. ";
-        } else {
-            above += 750;
-            why += "750 points. ";
-        }
-    }
+    above += SlamBonus(level, vulnerable);
+    if (level == 6)
+        why += "A small slam nets an additional " +
+               std::string(vulnerable ? "1000 points because we are vulnerable. " : "500 points. ");
+    else if (level == 7)
+        why += "A grand slam nets an additional " +
+               std::string(vulnerable ? "1500 points because we are vulnerable. " : "750 points. ");
     // The hand's whole score, its honours included as the pad shows them.
-    why += "The grand totals are " + Str(above + h.honours) + " above and " + Str(below) +
-           " below the line ";
-    // Below the line into the game being played, above the line to the side's account (the
-    // honours are there since the dummy came down).
-    AddPoints(G.GameScore[row][offense], below);
-    AddPoints(G.AboveTheLine[offense], above);
+    why += "The grand totals are " + Str(above + h.honours) + " above and " + Str(below) + " below the line ";
+    // Below the line into the game being played, above the line to the side's account.
+    G.HandBelow[offense] += AddPoints(G.GameScore[row][offense], below);
+    G.HandAbove[offense] += AddPoints(G.AboveTheLine[offense], above);
     ShowGame(row, offense);
     ShowAboveTheLine(offense);
     // A part score carries on; a game wipes both sides' part scores.
@@ -154,39 +173,31 @@ void ScoreSetContract(const HandResult& h) {
     int offense = h.offense;
     bool vulnerable = h.vulnerable;
     int down = 6 + h.level - G.TricksWon[offense];
-    int penalty = 0;
+    int penalty = SetPenalty(down, vulnerable, G.DoubleState);
     why += "The offense set. ";
     if (vulnerable) {
         why += "They are vulnerable. ";
-        if (G.DoubleState == 1) {
-            penalty = 200 + (down - 1) * 300;
+        if (G.DoubleState == 1)
             why += "We doubled them, 200 for the first trick, 300 for an additional tricks the "
                    "offense set by. ";
-        } else if (G.DoubleState == 2) {
-            penalty = 400 + (down - 1) * 600;
+        else if (G.DoubleState == 2)
             why += "They redoubled, 400 for the first trick, 600 for an additional tricks the "
                    "offense set by. ";
-        } else {
+        else
             why += "The defense gets 100 for each trick the offense set by. ";
-            penalty = down * 100;
-        }
     } else {
-        if (G.DoubleState == 1) {
-            penalty = 100 + (down - 1) * 200;
+        if (G.DoubleState == 1)
             why += "We doubled them, 100 for the first trick, 200 for an additional tricks the "
                    "offense set by. ";
-        } else if (G.DoubleState == 2) {
-            penalty = 200 + (down - 1) * 400;
+        else if (G.DoubleState == 2)
             why += "They redoubled, 200 for the first trick, 400 for an additional tricks the "
                    "offense set by. ";
-        } else {
-            penalty = down * 50;
+        else
             why += "The defense gets 50 for each trick the offense set by. ";
-        }
     }
     why += "The totals points to put above the line are " + Str(penalty) + ".";
     int defense = 3 - offense;
-    AddPoints(G.AboveTheLine[defense], penalty);
+    G.HandAbove[defense] += AddPoints(G.AboveTheLine[defense], penalty);
     ShowAboveTheLine(defense);
 }
 
@@ -213,18 +224,18 @@ void ScoreTheRubber() {
     // 1. No part score survives the rubber.
     G.PartScore[1] = 0;
     G.PartScore[2] = 0;
-    // 2. The bonus: 750 for two games to none, 500 for two games to one.
+    // 2. The bonus: 750 for two games to none, 500 for two games to one; it is the hand's too.
     if (G.GameScore[3][1] == 0 && G.GameScore[3][2] == 0) {
         int winner = WonGame(1, 1) ? 1 : WonGame(1, 2) ? 2 : 0;
         if (winner != 0) {
-            AddPoints(G.AboveTheLine[winner], 750);
+            G.HandAbove[winner] += AddPoints(G.AboveTheLine[winner], RubberBonus(true));
             G.WhyText += winner == 1 ? "We get a 750 bonus for winning 2 out of 2. "
                                      : "They get a 750 bonus for winning 2 out of 2. ";
         }
     } else {
         int winner = WonGame(3, 1) ? 1 : WonGame(3, 2) ? 2 : 0;
         if (winner != 0) {
-            AddPoints(G.AboveTheLine[winner], 500);
+            G.HandAbove[winner] += AddPoints(G.AboveTheLine[winner], RubberBonus(false));
             G.WhyText += winner == 1 ? "We get a 500 bonus for winning 2 out of 3. "
                                      : "They get a 500 bonus for winning 2 out of 3. ";
         }
@@ -281,10 +292,13 @@ void UpdateScoreCard() {
     h.level = CallLevel(G.Contract);
     h.made = G.TricksWon[h.offense] - 6;
     bool scored = !G.Options.DontScoreHand;
-    // The hand is finished: its honours stay.
+    // The hand is finished: its honours stay, and start the hand's own score.
     h.honours = G.HonoursPending[h.offense];
-    G.HonoursPending[1] = 0;
-    G.HonoursPending[2] = 0;
+    for (int side = 1; side <= 2; ++side) {
+        G.HandBelow[side] = 0;
+        G.HandAbove[side] = G.HonoursPending[side];
+        G.HonoursPending[side] = 0;
+    }
     // The points of the hand, unless the user asked for hands not to be scored.
     if (scored) ScoreTheHand(h);
     // Kept at once, before the user reads the result.
@@ -308,25 +322,42 @@ void UpdateScoreCard() {
 namespace {
 
 // The bonus for the honours of one hand: 150 with all five, 100 with ace to jack, else 0.
-int HonoursBonus(int seat, int trump) {
+int HonoursBonus(const int owner[53], int seat, int trump) {
     for (int rank = Jack; rank <= Ace; ++rank)
-        if (G.CardOwner[MakeCard(trump, rank)] != seat) return 0;
-    return G.CardOwner[MakeCard(trump, Ten)] == seat ? 150 : 100;
+        if (owner[MakeCard(trump, rank)] != seat) return 0;
+    return owner[MakeCard(trump, Ten)] == seat ? 150 : 100;
 }
 
 }  // namespace
 
-void ScoreHonours() {
-    // Suit contracts only.
-    int trump = G.TrumpSuit;
-    if (trump < Clubs || trump > Spades || G.Declarer == 0) return;
-    // 1. The dummy's trumps first, then declarer's; the defenders' never count.
-    int seat = G.Dummy;
-    int bonus = HonoursBonus(seat, trump);
-    if (bonus == 0) {
-        seat = G.Declarer;
-        bonus = HonoursBonus(seat, trump);
+HonoursHeld FindHonours(const int owner[53], int declarer, int dummy, int trump) {
+    // Suit contracts only; the dummy's trumps first, then declarer's; the defenders' never count.
+    if (trump < Clubs || trump > Spades || declarer == 0) return {};
+    for (int seat : {dummy, declarer})
+        if (int bonus = HonoursBonus(owner, seat, trump); bonus != 0) return {seat, bonus};
+    return {};
+}
+
+ContractPoints PointsOfContract(int level, int strain, int doubleState, int tricks, bool vulnerable) {
+    ContractPoints s;
+    const int made = tricks - 6;
+    if (made >= level) {
+        TrickPoints(strain, level, made - level, s.below, s.above);
+        ApplyDoubling(doubleState, s.below, s.above);
+        s.above += SlamBonus(level, vulnerable);
+    } else {
+        s.penalty = SetPenalty(6 + level - tricks, vulnerable, doubleState);
     }
+    return s;
+}
+
+int RubberBonus(bool twoGamesToNone) { return twoGamesToNone ? 750 : 500; }
+
+void ScoreHonours() {
+    // 1. The dummy's trumps first, then declarer's.
+    int trump = G.TrumpSuit;
+    const HonoursHeld found = FindHonours(G.CardOwner, G.Declarer, G.Dummy, trump);
+    int seat = found.seat, bonus = found.bonus;
     if (bonus == 0) return;
     // 2. The bonus above the line, shown with the honours picked out until the user goes on.
     int side = OffenseSide();

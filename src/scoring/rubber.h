@@ -17,6 +17,24 @@ void UpdateScoreCard();
 // The honours bonus of a suit contract, scored when the dummy is laid out.
 void ScoreHonours();
 
+// What a contract's result is worth, without honours or the rubber's bonus: below and above
+// the line for the declaring side when it made, the penalty above the line for the defenders
+// when it was set. The scorer adds exactly these to the pad.
+struct ContractPoints {
+    int below = 0, above = 0, penalty = 0;
+};
+ContractPoints PointsOfContract(int level, int strain, int doubleState, int tricks, bool vulnerable);
+
+// The honours of a suit contract for the card owners given: the hand that scores them (dummy
+// first, then declarer) and the bonus, 150 or 100; seat 0 and bonus 0 when none score.
+struct HonoursHeld {
+    int seat = 0, bonus = 0;
+};
+HonoursHeld FindHonours(const int owner[53], int declarer, int dummy, int trump);
+
+// The rubber's bonus: 750 for two games to none, 500 for two games to one.
+int RubberBonus(bool twoGamesToNone);
+
 // Takes back the honours of a hand that ended without being scored (abandoned by the user).
 void WithdrawUnfinishedHonours();
 

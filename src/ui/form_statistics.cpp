@@ -126,6 +126,10 @@ void FormStatistics::Refresh() {
                 .arg(s.pointsWe)
                 .arg(s.pointsThey)
                 .arg(s.pointsWe - s.pointsThey);
+    if (s.pointsUnknown > 0)
+        text += QString(" (without %1 hand%2 of unknown points)")
+                    .arg(s.pointsUnknown)
+                    .arg(s.pointsUnknown == 1 ? "" : "s");
     if (!library) text += "\nThe hand library cannot be used, so no hands are counted.";
     summary_->setText(text);
     FillContracts(we_, s.weMade, s.weSet);
@@ -140,8 +144,8 @@ void FormStatistics::Refresh() {
             SeatName(r.declarer),
             r.made ? QString("made %1").arg(r.tricks - 6)
                    : QString("down %1").arg(6 + r.level - r.tricks),
-            QString::number(r.pointsNS),
-            QString::number(r.pointsEW),
+            r.pointsKnown ? QString::number(r.pointsNS) : QString("unknown"),
+            r.pointsKnown ? QString::number(r.pointsEW) : QString("unknown"),
             QString::number(line.runningWe),
             QString::number(line.runningThey),
         };

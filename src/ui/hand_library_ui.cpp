@@ -51,6 +51,8 @@ HandLibrary* MDIKSTR::Library() {
     if (!libraryOpened_) {
         libraryOpened_ = true;
         library_ = std::make_unique<HandLibrary>();
+        // Another program's write is waited for only briefly: the window must not stall.
+        library_->SetBusyTimeout(kLibraryBusyMilliseconds);
         std::string path = LibraryPath();
         LibraryOpen r = library_->Open(path);
         std::string told = r.Message(path);
@@ -62,10 +64,24 @@ HandLibrary* MDIKSTR::Library() {
 
 void MDIKSTR::RecordHand(const HandRecord& record) {
     HandLibrary* library = Library();
-    if (!library || library->Add(record) || libraryFailureShown_) return;
+    if (!library) return;
+    // A hand that could not be written (the library busy a moment) goes with the next one.
+    unrecordedHands_.push_back(record);
+    if (library->Add(unrecordedHands_)) {
+        unrecordedHands_.clear();
+        return;
+    }
+    if (libraryFailureShown_) return;
     libraryFailureShown_ = true;
     Tell("The hand could not be kept in the hand library " + LibraryPath() + " (" +
-         library->LastError() + ").");
+         library->LastError() + "). It is tried again with your next hand.");
+}
+
+void MDIKSTR::CloseLibrary() {
+    // The build keeps every batch it has stored; the user's hands still waiting get a last try.
+    libraryBuild_->Stop();
+    if (library_ && !unrecordedHands_.empty() && library_->Add(unrecordedHands_))
+        unrecordedHands_.clear();
 }
 
 void MDIKSTR::StartLibraryBuild() {

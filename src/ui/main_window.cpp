@@ -261,8 +261,7 @@ void MDIKSTR::closeEvent(QCloseEvent* e) {
     const FileResult written = WriteSettingsFile();
     if (gameKept_ && !written.ok)
         Tell("The game in progress could not be saved (" + written.error + ").");
-    // The library being built keeps every batch it has stored.
-    libraryBuild_->Stop();
+    CloseLibrary();
     e->accept();
 }
 

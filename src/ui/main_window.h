@@ -93,8 +93,13 @@ public:
     // be used (the user has been told why).
     HandLibrary* Library();
     std::string LibraryPath() const;
-    // A hand the user finished goes into the library; a failed write is told once.
+    // A hand the user finished goes into the library; a failed write is told once, and the
+    // hand is written with the next one.
     void RecordHand(const HandRecord& record);
+    // At closing: stops the build and writes the hands still waiting.
+    void CloseLibrary();
+    // How long the game waits for another program's write to the library, in milliseconds.
+    static constexpr int kLibraryBusyMilliseconds = 250;
     // Builds the default library of computer hands in the background unless it is complete or
     // being built; the progress shows in the status bar.
     void StartLibraryBuild();
@@ -326,6 +331,7 @@ private:
     std::unique_ptr<HandLibrary> library_;
     bool libraryOpened_ = false;
     bool libraryFailureShown_ = false;
+    std::vector<HandRecord> unrecordedHands_;
     LibraryBuild* libraryBuild_ = nullptr;
     QProgressBar* libraryProgress_ = nullptr;
     QLabel* handSetLabel_ = nullptr;

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 
@@ -21,9 +20,8 @@
 namespace kestrel::ui {
 
 QString SettingsFilePath() {
-    QString dir = qEnvironmentVariable(kSettingsDirVariable);
-    if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return QDir(dir).filePath("kstr.ini");
+    // The same folder kestrel-cli uses for the hand library.
+    return QDir(QString::fromStdString(DefaultConfigDir())).filePath("kstr.ini");
 }
 
 QString SettingsLockPath() { return SettingsFilePath() + ".lock"; }

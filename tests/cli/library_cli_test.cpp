@@ -1,7 +1,11 @@
 // kestrel-cli library: fills the hand library and goes on where it stopped.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "cli/cli_run.h"
 #include "game/hand_library.h"
@@ -33,6 +37,40 @@ TEST(LibraryCli, AddsTheHandsAskedForAndGoesOnAfterTheLast) {
     // Bad input is refused in one line.
     test::CliRun bad = test::RunKestrel({"library", "--db", db.c_str(), "--count", "x"});
     EXPECT_EQ(bad.status, 2);
+}
+
+TEST(LibraryCli, WhatCannotBeALibraryIsRefusedInOneLineAndLeftAsItIs) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "library_cli_refused";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder.db");
+    { std::ofstream(dir / "folder.db" / "mine.txt") << "keep me"; }
+    ASSERT_EQ(mkfifo((dir / "pipe.db").c_str(), 0600), 0);
+    fs::create_symlink(dir / "nowhere.db", dir / "dangling.db");
+    struct Case {
+        const char* file;
+        int status;  // 2: the command named something that is not a file
+        const char* says;
+        fs::file_type type;
+    };
+    for (const Case& c : {Case{"folder.db", 2, "it is a folder", fs::file_type::directory},
+                          Case{"pipe.db", 2, "not a regular file", fs::file_type::fifo},
+                          Case{"dangling.db", 1, "a link to nothing", fs::file_type::symlink}}) {
+        const std::string db = (dir / c.file).string();
+        test::CliRun run = test::RunKestrel({"library", "--db", db.c_str(), "--count", "1"});
+        EXPECT_EQ(run.status, c.status) << c.file << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << c.file;
+        EXPECT_EQ(fs::symlink_status(db).type(), c.type) << c.file;
+    }
+    EXPECT_FALSE(fs::exists(dir / "nowhere.db"));
+    std::ifstream kept(dir / "folder.db" / "mine.txt");
+    std::string text;
+    std::getline(kept, text);
+    EXPECT_EQ(text, "keep me");
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_NE(e.path().extension(), ".bad") << e.path();
 }
 
 }  // namespace

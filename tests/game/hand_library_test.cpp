@@ -1,17 +1,26 @@
 #include "game/hand_library.h"
 
 #include <sqlite3.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 
+#include "core/random.h"
 #include "game/flow.h"
+#include "game/hand_record.h"
 #include "game/library_fill.h"
 #include "game/pbn.h"
-#include "core/random.h"
 #include "hand_records.h"
+#include "scoring/rubber.h"
+#include "scoring/score_host.h"
 #include "test_util.h"
 
 namespace kestrel {
@@ -273,6 +282,17 @@ void RunSql(const std::string& path, const std::string& sql) {
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     sqlite3_close(db);
+}
+
+// The number a query gives (-1 when it fails).
+long long QueryInt(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* s = nullptr;
+    long long value = -1;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW)
+        value = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    return value;
 }
 
 // A library of `hands` hands, closed.
@@ -555,6 +575,556 @@ TEST(LibraryFillTest, FillsInBatchesAndAStoppedFillKeepsWhatItStored) {
     EXPECT_EQ(library.LibraryCount(), 45 + stopped.recorded);
     EXPECT_GE(stopped.recorded, 20);
     EXPECT_LT(stopped.recorded, 30);
+}
+
+// ---- Opening: what is in use, unreadable or not a file is left alone -----------------------
+
+// The files of a folder set aside as .bad.
+std::vector<std::string> SetAsideIn(const std::string& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".bad") out.push_back(e.path().string());
+    return out;
+}
+
+// A second program's connection to a database, with a statement run on it and kept open.
+class OtherProgram {
+  public:
+    OtherProgram(const std::string& path, const std::string& sql) {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+        Run(sql);
+    }
+    ~OtherProgram() { sqlite3_close_v2(db_); }
+    int Run(const std::string& sql) {
+        char* message = nullptr;
+        int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
+        EXPECT_EQ(rc, SQLITE_OK) << sql << ": " << (message ? message : "");
+        sqlite3_free(message);
+        return rc;
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST(HandLibraryOpen, AFolderAFifoOrADeviceIsNotAFileAndIsLeftAsItIs) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        fs::file_type type;  // what the path still is afterwards
+    };
+    const Case cases[] = {
+        {"a folder with a file in it",
+         [](const std::string& p) {
+             fs::create_directories(p);
+             WriteFile(p + "/mine.txt", "keep me");
+         },
+         fs::file_type::directory},
+        {"a named pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         fs::file_type::fifo},
+        // The system's null device, reached by a link of the test's own: whatever happened,
+        // only the link could be moved.
+        {"a link to the null device",
+         [](const std::string& p) { fs::create_symlink("/dev/null", p); },
+         fs::file_type::symlink},
+    };
+    for (const Case& c : cases) {
+        const std::string path = ScratchPath("hands.db");
+        const std::string dir = fs::path(path).parent_path().string();
+        c.make(path);
+        HandLibrary library;
+        LibraryOpen r = library.Open(path);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_FALSE(r.setAside) << c.name;
+        EXPECT_EQ(r.trouble, LibraryTrouble::NotAFile) << c.name;
+        EXPECT_FALSE(library.IsOpen()) << c.name;
+        EXPECT_EQ(fs::symlink_status(path).type(), c.type) << c.name;
+        EXPECT_TRUE(SetAsideIn(dir).empty()) << c.name;
+        EXPECT_NE(r.Message(path).find("left as it is"), std::string::npos) << r.Message(path);
+        EXPECT_FALSE(library.Add(Hand(1, 1, 1, 1, 1, 7))) << c.name;
+        if (c.type == fs::file_type::directory) {
+            EXPECT_EQ(ReadFile(path + "/mine.txt"), "keep me");
+        }
+    }
+    EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+}
+
+// Runs `check` as a user without the right to read what root may read, and tells whether it
+// held. As any other user it runs as it is.
+bool HoldsForAnOrdinaryUser(const std::function<bool()>& check) {
+    if (geteuid() != 0) return check();
+    pid_t child = fork();
+    if (child == 0) {
+        // The nobody user and group of the system.
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(HandLibraryOpen, AnUnreadableLibraryIsLeftAsItIs) {
+    const std::string path = ScratchPath("hands.db");
+    WriteLibrary(path, 3);
+    const std::string before = ReadFile(path);
+    // The folder is open to everyone, so that the file could be moved if the library wanted.
+    fs::permissions(fs::path(path).parent_path(), fs::perms::all);
+    fs::permissions(path, fs::perms::none);
+    const bool held = HoldsForAnOrdinaryUser([&path] {
+        HandLibrary library;
+        LibraryOpen r = library.Open(path);
+        return !r.ok && !r.setAside && r.trouble == LibraryTrouble::CannotOpen &&
+               r.Message(path).find("cannot be opened") != std::string::npos &&
+               fs::exists(path) && SetAsideIn(fs::path(path).parent_path().string()).empty();
+    });
+    EXPECT_TRUE(held);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_TRUE(SetAsideIn(fs::path(path).parent_path().string()).empty());
+}
+
+TEST(HandLibraryOpen, ALibraryInUseIsLeftWithItsJournalAndTheOtherProgramGoesOn) {
+    struct Case {
+        const char* name;
+        const char* setUp;  // on the other program's connection before it holds the file
+        const char* hold;   // what it is doing meanwhile
+        const char* journal;
+    };
+    const Case cases[] = {
+        {"an exclusive lock", "", "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", "-wal"},
+        {"a transaction with a rollback journal, committing", "PRAGMA journal_mode = DELETE",
+         "BEGIN EXCLUSIVE; INSERT INTO meta VALUES ('other', 1);", "-journal"},
+    };
+    for (const Case& c : cases) {
+        const std::string path =
+            ScratchPath(std::string("hands-") + std::to_string(&c - cases) + ".db");
+        WriteLibrary(path, 3);
+        auto other = std::make_unique<OtherProgram>(path, c.setUp);
+        other->Run(c.hold);
+        other->Run("INSERT INTO meta VALUES ('held', 1)");
+        ASSERT_TRUE(fs::exists(path + c.journal)) << c.name;
+        const std::string file = ReadFile(path), journal = ReadFile(path + c.journal);
+        HandLibrary library;
+        library.SetBusyTimeout(50);
+        LibraryOpen r = library.Open(path);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_FALSE(r.setAside) << c.name;
+        EXPECT_EQ(r.trouble, LibraryTrouble::InUse) << c.name << ": " << r.problem;
+        EXPECT_NE(r.Message(path).find("in use"), std::string::npos) << r.Message(path);
+        // Nothing moved, nothing written.
+        EXPECT_EQ(ReadFile(path), file) << c.name;
+        EXPECT_EQ(ReadFile(path + c.journal), journal) << c.name;
+        EXPECT_TRUE(SetAsideIn(fs::path(path).parent_path().string()).empty()) << c.name;
+        // The other program commits and ends; the library has its rows and the hands.
+        EXPECT_EQ(other->Run("COMMIT"), SQLITE_OK) << c.name;
+        other.reset();
+        HandLibrary again;
+        ASSERT_TRUE(again.Open(path).ok) << c.name;
+        EXPECT_EQ(again.Count({}), 3) << c.name;
+        EXPECT_EQ(QueryInt(again.Connection(), "SELECT count(*) FROM meta WHERE key = 'held'"), 1)
+            << c.name;
+    }
+}
+
+TEST(HandLibraryOpen, ALibraryBeingWrittenOpensAndAWriteThatMustWaitFailsWithoutHarm) {
+    const std::string path = ScratchPath("hands.db");
+    WriteLibrary(path, 3);
+    OtherProgram other(path, "PRAGMA journal_mode = DELETE");
+    other.Run("BEGIN IMMEDIATE; INSERT INTO meta VALUES ('other', 1);");
+    HandLibrary library;
+    library.SetBusyTimeout(50);
+    LibraryOpen r = library.Open(path);
+    ASSERT_TRUE(r.ok) << r.problem;
+    EXPECT_FALSE(r.setAside);
+    EXPECT_EQ(library.Count({}), 3);
+    EXPECT_FALSE(library.Add(Hand(9, 1, 1, 1, 1, 7)));
+    EXPECT_NE(library.LastError().find("locked"), std::string::npos) << library.LastError();
+    EXPECT_EQ(other.Run("COMMIT"), SQLITE_OK);
+    EXPECT_TRUE(library.Add(Hand(9, 1, 1, 1, 1, 7)));
+    EXPECT_EQ(library.Count({}), 4);
+    EXPECT_TRUE(SetAsideIn(fs::path(path).parent_path().string()).empty());
+}
+
+TEST(HandLibraryOpen, AForeignOrDamagedFileIsNotMovedWhileHeldOrWithAJournalBesideIt) {
+    // Another program's database, in the middle of a write of its own.
+    const std::string foreign = ScratchPath("foreign.db");
+    RunSql(foreign, "CREATE TABLE customers (name TEXT)");
+    {
+        OtherProgram other(foreign, "BEGIN IMMEDIATE; INSERT INTO customers VALUES ('x')");
+        ASSERT_TRUE(fs::exists(foreign + "-journal"));
+        const std::string journal = ReadFile(foreign + "-journal");
+        HandLibrary library;
+        library.SetBusyTimeout(50);
+        LibraryOpen r = library.Open(foreign);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.setAside);
+        EXPECT_EQ(r.trouble, LibraryTrouble::InUse) << r.problem;
+        EXPECT_EQ(ReadFile(foreign + "-journal"), journal);
+        EXPECT_EQ(other.Run("COMMIT"), SQLITE_OK);
+    }
+    EXPECT_TRUE(fs::exists(foreign));
+    // Not a database, with a journal kept beside it (as a journal left in place is, its
+    // header zeroed): the journal belongs with it.
+    const std::string garbage = fs::path(foreign).parent_path() / "garbage.db";
+    const std::string journal("\0\0\0\0 a journal left in place", 29);
+    WriteFile(garbage, "not a database at all, and long enough to be read as one");
+    WriteFile(garbage + "-journal", journal);
+    HandLibrary library;
+    LibraryOpen r = library.Open(garbage);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.setAside);
+    EXPECT_EQ(r.trouble, LibraryTrouble::Damaged);
+    EXPECT_NE(r.problem.find("garbage.db-journal lies beside it"), std::string::npos) << r.problem;
+    EXPECT_EQ(ReadFile(garbage), "not a database at all, and long enough to be read as one");
+    EXPECT_EQ(ReadFile(garbage + "-journal"), journal);
+    EXPECT_TRUE(SetAsideIn(fs::path(foreign).parent_path().string()).empty());
+    // Without the journal it is set aside as damaged files are.
+    fs::remove(garbage + "-journal");
+    LibraryOpen later = library.Open(garbage);
+    EXPECT_TRUE(later.ok);
+    EXPECT_TRUE(later.setAside);
+    EXPECT_EQ(ReadFile(later.keptAs), "not a database at all, and long enough to be read as one");
+}
+
+// ---- Writing: the error that tells what happened ----------------------------------------
+
+TEST(HandLibraryWrite, AFullDiskIsReportedAsSuchAndNothingOfTheBatchIsKept) {
+    const std::string path = ScratchPath("hands.db");
+    HandLibrary library;
+    ASSERT_TRUE(library.Open(path).ok);
+    ASSERT_TRUE(library.Add(Hand(1, 1, 1, 1, 1, 7)));
+    // The database may grow by a few pages only: a large batch fills it.
+    const long long used = QueryInt(library.Connection(), "PRAGMA page_count");
+    ASSERT_GT(used, 0);
+    ASSERT_EQ(sqlite3_exec(library.Connection(),
+                           ("PRAGMA max_page_count = " + std::to_string(used + 2)).c_str(), nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    std::vector<HandRecord> many(3000, Hand(0, 1, 1, 3, 5, 9));
+    for (int i = 0; i < 3000; ++i) many[i].handNumber = i + 2;
+    int added = -1;
+    EXPECT_FALSE(library.Add(many, &added));
+    EXPECT_EQ(added, 0);
+    EXPECT_NE(library.LastError().find("full"), std::string::npos) << library.LastError();
+    EXPECT_EQ(library.LastError().find("rollback"), std::string::npos) << library.LastError();
+    // All or none: the library holds what it held, and goes on working.
+    EXPECT_EQ(library.Count({}), 1);
+    EXPECT_TRUE(library.Add(Hand(5000, 1, 1, 1, 1, 7)));
+    EXPECT_EQ(library.Count({}), 2);
+}
+
+// ---- The configuration folder ----------------------------------------------------------
+
+// Sets or clears environment variables for the life of the object.
+class Environment {
+  public:
+    void Set(const char* name, const char* value) {
+        if (!kept_.count(name)) {
+            const char* now = std::getenv(name);
+            kept_[name] = now ? std::optional<std::string>(now) : std::nullopt;
+        }
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~Environment() {
+        for (const auto& [name, value] : kept_)
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+    }
+
+  private:
+    std::map<std::string, std::optional<std::string>> kept_;
+};
+
+TEST(ConfigDir, TheVariableThenXdgThenHomeAndWithoutHomeTheUsersOwnFolder) {
+    Environment env;
+    env.Set("KESTREL_CONFIG_DIR", "/tmp/kestrel-config");
+    env.Set("XDG_CONFIG_HOME", "/tmp/xdg");
+    env.Set("HOME", "/tmp/home");
+    EXPECT_EQ(DefaultConfigDir(), "/tmp/kestrel-config");
+    env.Set("KESTREL_CONFIG_DIR", nullptr);
+    EXPECT_EQ(DefaultConfigDir(), "/tmp/xdg/Kestrel");
+    env.Set("XDG_CONFIG_HOME", "relative/xdg");  // not absolute: ignored
+    EXPECT_EQ(DefaultConfigDir(), "/tmp/home/.config/Kestrel");
+    env.Set("XDG_CONFIG_HOME", nullptr);
+    env.Set("HOME", nullptr);
+    const passwd* user = getpwuid(geteuid());
+    ASSERT_TRUE(user && user->pw_dir);
+    EXPECT_EQ(DefaultConfigDir(), std::string(user->pw_dir) + "/.config/Kestrel");
+}
+
+// ---- The points of a hand -------------------------------------------------------------
+
+// The scorer's host that also keeps the record of the hand scored.
+class RecordingScoreHost : public test::ScoreHost {
+  public:
+    void HandScored(const HandRecord& r) override { record = r; }
+    std::optional<HandRecord> record;
+};
+
+struct OwnScoreCase {
+    const char* name;
+    int rows[4][3];  // the games below the line before the hand
+    int above[3];    // above the line before the hand
+    int level, strain, doubled, declarer, tricks;
+    int honoursSeat;  // the seat holding the five trump honours, 0 none
+    bool dontScore;
+    int pointsNS, pointsEW, rubberWonBy;
+};
+
+TEST(HandRecordTest, AHandKeepsTheScoreItMadeAlsoWhenItEndsTheRubber) {
+    const OwnScoreCase cases[] = {
+        // 420 below, 50 for the insult, 1500 for the slam, 750 for the rubber; the pad is clear
+        // afterwards, which showed as We -210, They -100.
+        {"grand slam doubled ends the rubber", {{}, {0, 100, 0}, {}, {}}, {0, 110, 100},
+         7, Spades, 1, South, 13, 0, false, 2720, 0, 1},
+        // 120 below, 150 honours held by the dummy, 500 for two games to one.
+        {"honours and two games to one", {{}, {0, 0, 100}, {0, 100, 0}, {}}, {}, 4, Hearts, 0,
+         East, 10, West, false, 0, 770, 2},
+        {"a set contract goes on with the rubber", {{}, {0, 100, 0}, {}, {}}, {}, 3, NoTrump, 1,
+         South, 7, 0, false, 0, 500, 0},
+        {"a part score", {{}, {0, 40, 60}, {}, {}}, {}, 2, Clubs, 0, North, 9, North, false, 210,
+         0, 0},
+        // Not scored: only the honours, which the pad shows.
+        {"not scored", {{}, {0, 100, 0}, {}, {}}, {}, 4, Spades, 0, South, 10, South, true, 150,
+         0, 0},
+    };
+    for (const OwnScoreCase& c : cases) {
+        ResetAllState();
+        RecordingScoreHost host;
+        SetHost(host);
+        for (int row = 1; row <= 3; ++row)
+            for (int side = 1; side <= 2; ++side) G.GameScore[row][side] = c.rows[row][side];
+        G.AboveTheLine[1] = c.above[1];
+        G.AboveTheLine[2] = c.above[2];
+        G.Options.DontScoreHand = c.dontScore ? -1 : 0;
+        G.Contract = MakeBid(c.level, c.strain);
+        G.DoubleState = c.doubled;
+        G.TrumpSuit = c.strain;
+        G.Declarer = c.declarer;
+        G.Dummy = PartnerOf(c.declarer);
+        G.DeclaringSideSum = G.Declarer + G.Dummy;
+        G.TricksWon[SideOf(c.declarer)] = c.tricks;
+        G.TricksWon[3 - SideOf(c.declarer)] = 13 - c.tricks;
+        if (c.honoursSeat != 0)
+            for (int rank = Ten; rank <= Ace; ++rank)
+                G.CardOwner[MakeCard(c.strain, rank)] = c.honoursSeat;
+        ScoreHonours();
+        ScoreHand();
+        ASSERT_TRUE(host.record) << c.name;
+        EXPECT_EQ(host.record->pointsNS, c.pointsNS) << c.name;
+        EXPECT_EQ(host.record->pointsEW, c.pointsEW) << c.name;
+        EXPECT_EQ(host.record->rubberWonBy, c.rubberWonBy) << c.name;
+        EXPECT_TRUE(host.record->pointsKnown) << c.name;
+    }
+}
+
+// ---- A library of the first version ---------------------------------------------------
+
+// The first version's table, as it kept each hand's points: the change of the pad, which the end
+// of a rubber had already cleared.
+constexpr const char* kVersion1Schema = R"(
+CREATE TABLE hands (
+  id INTEGER PRIMARY KEY,
+  source INTEGER NOT NULL CHECK (source IN (0, 1)),
+  played_at TEXT NOT NULL DEFAULT '',
+  hand_number INTEGER NOT NULL,
+  dealer INTEGER NOT NULL CHECK (dealer BETWEEN 1 AND 4),
+  best_worst INTEGER NOT NULL CHECK (best_worst BETWEEN 0 AND 2),
+  majors_ns INTEGER NOT NULL CHECK (majors_ns IN (4, 5)),
+  majors_ew INTEGER NOT NULL CHECK (majors_ew IN (4, 5)),
+  deal TEXT,
+  declarer INTEGER NOT NULL CHECK (declarer BETWEEN 1 AND 4),
+  dummy INTEGER NOT NULL CHECK (dummy BETWEEN 1 AND 4),
+  level INTEGER NOT NULL CHECK (level BETWEEN 1 AND 7),
+  strain INTEGER NOT NULL CHECK (strain BETWEEN 1 AND 5),
+  doubled INTEGER NOT NULL CHECK (doubled BETWEEN 0 AND 2),
+  plan INTEGER NOT NULL CHECK (plan BETWEEN 0 AND 4),
+  tricks INTEGER NOT NULL CHECK (tricks BETWEEN 0 AND 13),
+  made INTEGER NOT NULL,
+  played INTEGER NOT NULL,
+  conventions INTEGER NOT NULL,
+  doubles INTEGER NOT NULL,
+  doubler INTEGER NOT NULL,
+  redoubler INTEGER NOT NULL,
+  points_ns INTEGER NOT NULL,
+  points_ew INTEGER NOT NULL,
+  rubber_won_by INTEGER NOT NULL,
+  vulnerable INTEGER NOT NULL
+);
+CREATE UNIQUE INDEX library_hand ON hands (hand_number, dealer, best_worst, majors_ns, majors_ew)
+  WHERE source = 1;
+CREATE INDEX hands_source ON hands (source, id);
+CREATE TABLE meta (key TEXT PRIMARY KEY, value INTEGER NOT NULL);
+PRAGMA user_version = 1;
+)";
+
+void InsertVersion1(const std::string& path, const HandRecord& r) {
+    auto text = [](const std::string& t) { return t.empty() ? std::string("NULL") : "'" + t + "'"; };
+    std::string sql =
+        "INSERT INTO hands (source, hand_number, dealer, best_worst, majors_ns, majors_ew, deal, "
+        "declarer, dummy, level, strain, doubled, plan, tricks, made, played, conventions, "
+        "doubles, doubler, redoubler, points_ns, points_ew, rubber_won_by, vulnerable) VALUES (";
+    for (int v : {r.source == HandSource::Library ? 1 : 0, r.handNumber, r.dealer, r.bestWorst,
+                  r.majorsNS, r.majorsEW})
+        sql += std::to_string(v) + ", ";
+    sql += text(r.deal);
+    for (int v : {r.declarer, r.dummy, r.level, r.strain, r.doubled, r.plan, r.tricks,
+                  r.made ? 1 : 0, r.played ? 1 : 0, r.conventions, r.doubles, r.doubler,
+                  r.redoubler, r.pointsNS, r.pointsEW, r.rubberWonBy, r.vulnerable})
+        sql += ", " + std::to_string(v);
+    RunSql(path, sql + ")");
+}
+
+// A hand played to the end of a rubber as the game plays it: its record, with the points the
+// scorer gave it, and the pad as it stood before the hand.
+HandRecord PlayedToTheEndOfARubber(int hand, int dealer, int bestWorst, int vulnerable,
+                                   int padBefore[3]) {
+    ResetAllState();
+    RecordingLibraryHost host;
+    SetHost(host);
+    G.Options.WorstHands = bestWorst == kWorstDeal ? -1 : 0;
+    G.Options.BestHands = bestWorst == kBestDeal ? -1 : 0;
+    if (vulnerable & 1) G.GameScore[1][1] = 100;
+    if (vulnerable & 2) G.GameScore[vulnerable & 1 ? 2 : 1][2] = 100;
+    for (int side = 1; side <= 2; ++side)
+        padBefore[side] = G.GameScore[1][side] + G.GameScore[2][side];
+    G.HandNumber = hand;
+    G.Dealer = dealer;
+    PlayComputerHand();
+    EXPECT_TRUE(host.record);
+    return host.record.value_or(HandRecord{});
+}
+
+TEST(HandLibraryUpgrade, TheRubberEndingHandsOfAFirstVersionLibraryAreScoredAgain) {
+    // The truth, from the game itself. Hand 13: North's 5 Clubs doubled, vulnerable, with 100
+    // honours: 200 + 50 + 100 + 750 = 1100. Hand 81 with Worst Hands, both sides vulnerable:
+    // East's 4 Hearts with two over and 150 honours: 120 + 60 + 150 + 500 = 830.
+    int padNumbered[3], padWorst[3];
+    const HandRecord numbered = PlayedToTheEndOfARubber(13, West, kNormalDeal, 1, padNumbered);
+    const HandRecord worst = PlayedToTheEndOfARubber(81, West, kWorstDeal, 3, padWorst);
+    ASSERT_EQ(numbered.rubberWonBy, 1);
+    ASSERT_EQ(worst.rubberWonBy, 2);
+    EXPECT_EQ(std::make_tuple(numbered.pointsNS, numbered.pointsEW), std::make_tuple(1100, 0));
+    EXPECT_EQ(std::make_tuple(worst.pointsNS, worst.pointsEW), std::make_tuple(0, 830));
+
+    // What the first version wrote: the pad's change, the pad cleared by the rubber's end.
+    auto asKept = [](HandRecord r, const int pad[3]) {
+        r.pointsNS = -pad[1];
+        r.pointsEW = -pad[2];
+        return r;
+    };
+    HandRecord picked = Hand(0, North, North, 4, Spades, 10);  // North holds the five honours
+    picked.source = HandSource::Player;
+    picked.deal = "N:AKQJT.432.432.32 98765.765.765.54 432.AKQ.AKQ.AKQJ .JT98.JT98.T9876";
+    picked.vulnerable = 1;
+    picked.rubberWonBy = 1;
+    picked.pointsNS = -220;
+    picked.pointsEW = -60;
+    HandRecord lost = Hand(0, West, West, 4, Hearts, 10);  // neither number nor cards
+    lost.source = HandSource::Player;
+    lost.vulnerable = 2;
+    lost.rubberWonBy = 2;
+    lost.pointsNS = -40;
+    lost.pointsEW = -100;
+    HandRecord noTrump = lost;  // No Trump needs no cards: no honours
+    noTrump.declarer = South, noTrump.dummy = North, noTrump.strain = NoTrump, noTrump.level = 3;
+    noTrump.tricks = 9, noTrump.made = true, noTrump.vulnerable = 3, noTrump.rubberWonBy = 1;
+    HandRecord partScore = Hand(0, North, North, 2, Clubs, 8);
+    partScore.source = HandSource::Player;
+    partScore.handNumber = 200;
+    partScore.pointsNS = 40;
+    // Left while the rubber's result was shown: the pad was not yet cleared, the points right.
+    HandRecord leftAtTheRubber = partScore;
+    leftAtTheRubber.rubberWonBy = 1;
+    leftAtTheRubber.vulnerable = 1;
+    leftAtTheRubber.pointsNS = 790;
+    HandRecord library = asKept(worst, padWorst);
+    library.source = HandSource::Library;
+
+    const std::string path = ScratchPath("hands.db");
+    RunSql(path, kVersion1Schema + std::string("PRAGMA application_id = ") +
+                     std::to_string(HandLibrary::kApplicationId));
+    const std::vector<HandRecord> old = {asKept(numbered, padNumbered), library, picked, lost,
+                                         noTrump, partScore, leftAtTheRubber};
+    for (const HandRecord& r : old) InsertVersion1(path, r);
+
+    struct Expected {
+        int pointsNS, pointsEW;
+        bool known;
+    };
+    const Expected expected[] = {
+        {1100, 0, true},  // dealt again from its number
+        {0, 830, true},   // dealt again with Worst Hands
+        {1020, 0, true},  // 120, 150 honours from its cards, 750
+        {0, 0, false},    // its honours cannot be told
+        {600, 0, true},   // 100 and 500
+        {40, 0, true},    // as it was
+        {790, 0, true},   // as it was
+    };
+    for (int pass = 1; pass <= 2; ++pass) {  // the second opening finds it up to date
+        HandLibrary upgraded;
+        LibraryOpen r = upgraded.Open(path);
+        ASSERT_TRUE(r.ok) << r.problem;
+        EXPECT_FALSE(r.setAside);
+        std::vector<HandRecord> now = upgraded.Find({});
+        ASSERT_EQ(now.size(), old.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            EXPECT_EQ(now[i].pointsNS, expected[i].pointsNS) << "record " << i + 1;
+            EXPECT_EQ(now[i].pointsEW, expected[i].pointsEW) << "record " << i + 1;
+            EXPECT_EQ(now[i].pointsKnown, expected[i].known) << "record " << i + 1;
+            EXPECT_EQ(now[i].level, old[i].level) << "record " << i + 1;
+        }
+        Statistics st = upgraded.Stats();
+        EXPECT_EQ(st.hands, 6);  // the library's hand is not the user's
+        EXPECT_EQ(st.pointsUnknown, 1);
+        EXPECT_EQ(st.pointsWe, 1100 + 1020 + 600 + 40 + 790);
+        EXPECT_EQ(st.pointsThey, 0);
+    }
+    // A hand kept now is kept with its points.
+    HandLibrary upgraded;
+    ASSERT_TRUE(upgraded.Open(path).ok);
+    ASSERT_TRUE(upgraded.Add(partScore));
+    EXPECT_EQ(upgraded.Stats().pointsWe, 1100 + 1020 + 600 + 40 + 790 + 40);
+    upgraded.Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(QueryInt(db, "PRAGMA user_version"), HandLibrary::kSchemaVersion);
+    sqlite3_close(db);
+}
+
+TEST(HandRecordTest, TheCardsOfARecordAreTheCardsItWasPlayedWith) {
+    for (int bestWorst : {kNormalDeal, kBestDeal, kWorstDeal}) {
+        ResetAllState();
+        RecordingLibraryHost host;
+        SetHost(host);
+        G.Options.BestHands = bestWorst == kBestDeal ? -1 : 0;
+        G.Options.WorstHands = bestWorst == kWorstDeal ? -1 : 0;
+        G.HandNumber = 81;
+        G.Dealer = West;
+        PlayComputerHand();
+        ASSERT_TRUE(host.record);
+        // Asked in the middle of another hand: its cards and its state stay as they are.
+        G.HandNumber = 500;
+        G.Dealer = North;
+        NewDeal();
+        const std::string table = FormatDeal(G.Dealer);
+        const int dealer = G.Dealer, points = G.SeatInfo[South].Points;
+        int owner[53];
+        ASSERT_TRUE(CardsOfRecord(*host.record, owner));
+        EXPECT_EQ(FormatDeal(G.Dealer), table);
+        EXPECT_EQ(G.Dealer, dealer);
+        EXPECT_EQ(G.SeatInfo[South].Points, points);
+        EXPECT_EQ(&GetHost(), &host);
+        for (int card = 1; card <= 52; ++card) G.CardOwner[card] = owner[card];
+        int recordDealer = host.record->dealer;
+        EXPECT_EQ(FormatDeal(recordDealer), host.deal) << "arrangement " << bestWorst;
+    }
 }
 
 }  // namespace

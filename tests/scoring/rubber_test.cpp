@@ -111,7 +111,19 @@ TEST_P(HandScoring, PointsAndExplanation) {
     if (c.above > 0) { EXPECT_EQ(shown(ScoreLabel::AboveTheLine, offense), Str(c.above)); }
     if (c.penalty > 0) { EXPECT_EQ(shown(ScoreLabel::AboveTheLine, defense), Str(c.penalty)); }
     // Only a game won while vulnerable ends the rubber here.
-    EXPECT_EQ(G.WipeScorePending != 0, c.vulnerable && c.below >= 100);
+    const bool rubber = c.vulnerable && c.below >= 100;
+    EXPECT_EQ(G.WipeScorePending != 0, rubber);
+    // The hand's own score outlasts the pad, the rubber's bonus (two games to none) included.
+    EXPECT_EQ(G.HandBelow[offense], c.below);
+    EXPECT_EQ(G.HandAbove[offense], c.above + (rubber ? 750 : 0));
+    EXPECT_EQ(G.HandBelow[defense], 0);
+    EXPECT_EQ(G.HandAbove[defense], c.penalty);
+    // The same arithmetic on its own, as an older record is scored again.
+    const ContractPoints alone =
+        PointsOfContract(c.level, c.strain, c.doubled, c.tricks, c.vulnerable);
+    EXPECT_EQ(alone.below, c.below);
+    EXPECT_EQ(alone.above, c.above);
+    EXPECT_EQ(alone.penalty, c.penalty);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -468,6 +480,9 @@ TEST_P(Honours, DummyFirstThenDeclarerNeverDefendersNorNoTrump) {
     ScoreHonours();
     EXPECT_EQ(G.AboveTheLine[side], c.bonus);
     EXPECT_EQ(G.AboveTheLine[3 - side], 0);
+    const HonoursHeld found = FindHonours(G.CardOwner, c.declarer, PartnerOf(c.declarer), c.strain);
+    EXPECT_EQ(found.bonus, c.bonus);
+    EXPECT_EQ(found.seat, c.markedSeat);
     if (c.bonus == 0) {
         EXPECT_TRUE(sh.log.empty());
         EXPECT_EQ(sh.continuesPressed, 0);

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -16,6 +18,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include "../hand_records.h"
 #include "core/cards.h"
@@ -313,6 +320,93 @@ class HandLibraryWindowTest : public QObject {
         QVERIFY(told[0].contains("kept as"));
         QVERIFY(told[0].contains(".bad"));
         QCOMPARE(w->Library()->Count({}), 0);
+    }
+
+    void aLibraryInUseIsLeftAsItIsAndToldOnce() {
+        OpenWindow();
+        const std::string path = w->LibraryPath();
+        // Another program holds the library, with a write of its own under way.
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other,
+                              "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                              "INSERT INTO meta VALUES ('other', 1)",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        // Choose Hand Type opens the library: told at once, without a long wait.
+        QElapsedTimer clock;
+        clock.start();
+        {
+            FormData form(*w);
+            QCOMPARE(form.Found(), 0);
+        }
+        const qint64 waited = clock.elapsed();
+        QVERIFY2(waited < 3000, qPrintable(QString("the window waited %1 ms").arg(waited)));
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains("in use") && told[0].contains("not recorded"),
+                 qPrintable(told[0]));
+        // A hand played meanwhile is not recorded, and nothing more is said.
+        G.HandNumber = 1234;
+        G.ReplayHand = -1;
+        G.KeepDealer = -1;
+        G.Dealer = East;
+        PlayHand();
+        QCOMPARE(told.size(), 1);
+        // Nothing was moved; the other program finishes its write, and the hands are all there.
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+            QVERIFY2(e.path().extension() != ".bad", qPrintable(QString::fromStdString(e.path())));
+        QCOMPARE(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        HandLibrary library;
+        QVERIFY(library.Open(path).ok);
+        QCOMPARE(library.Count({}), 5);
+    }
+
+    void handsOfUnknownPointsShowAsSuch() {
+        HandRecord known = Hand(21, South, North, 4, Spades, 10);
+        known.source = HandSource::Player;
+        known.pointsNS = 420;
+        HandRecord unknown = Hand(22, South, West, 4, Hearts, 10);
+        unknown.source = HandSource::Player;
+        unknown.pointsKnown = false;
+        {
+            HandLibrary library;
+            QVERIFY(library.Open((std::filesystem::path(qEnvironmentVariable("KESTREL_CONFIG_DIR")
+                                                            .toStdString()) /
+                                  kHandLibraryFile)
+                                     .string())
+                        .ok);
+            QVERIFY(library.Add({known, unknown}));
+        }
+        OpenWindow();
+        FormStatistics stats(*w);
+        auto* hands = stats.findChild<QTableWidget*>("TableHands");
+        QCOMPARE(hands->rowCount(), 2);
+        QCOMPARE(hands->item(1, 4)->text(), QString("unknown"));
+        QCOMPARE(hands->item(1, 5)->text(), QString("unknown"));
+        QCOMPARE(hands->item(1, 6)->text(), QString("420"));  // the totals go on without it
+        QString summary = stats.findChild<QLabel*>("LabelSummary")->text();
+        QVERIFY2(summary.contains("Points: We 420, They 0, difference 420 (without 1 hand of "
+                                  "unknown points)"),
+                 qPrintable(summary));
+    }
+
+    // The game and kestrel-cli library find the library in the same folder, also without HOME.
+    void theConfigurationFolderIsOneForTheGameAndTheTool() {
+        std::optional<QByteArray> kept[3];
+        const char* names[3] = {kSettingsDirVariable, "XDG_CONFIG_HOME", "HOME"};
+        for (int i = 0; i < 3; ++i) {
+            if (qEnvironmentVariableIsSet(names[i])) kept[i] = qgetenv(names[i]);
+            qunsetenv(names[i]);
+        }
+        const QString settings = SettingsFilePath();
+        const std::string tool = DefaultConfigDir();
+        for (int i = 0; i < 3; ++i)
+            if (kept[i]) qputenv(names[i], *kept[i]);
+        QCOMPARE(QFileInfo(settings).absolutePath(), QString::fromStdString(tool));
+        const passwd* user = getpwuid(geteuid());
+        QVERIFY(user && user->pw_dir);
+        QCOMPARE(QString::fromStdString(tool), QString(user->pw_dir) + "/.config/Kestrel");
     }
 
     void theLibraryIsBuiltInTheBackgroundAndClosingKeepsWhatItStored() {
