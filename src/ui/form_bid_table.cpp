@@ -55,26 +55,32 @@ void FormBidTable::ReSize() {
     // call made stays in view.
     const QRect room = t.InsideTheCalls().adjusted(kClearance, kClearance, -kClearance, -kClearance);
     const double bh = std::max(4.0, std::min(double(bh0), room.height() / 5.0));
-    double bw = std::max(4.0, std::min(double(bw0), room.width() / 8.0));
-    // The captions fit their buttons: the buttons widen within the room, then the font shrinks.
+    const double bw = std::max(4.0, std::min(double(bw0), room.width() / 8.0));
+    // The captions fit their buttons: the leading column (PASS, rebid, ReDbl) and the bids'
+    // columns widen as far as the room allows, and where it does not, the font shrinks.
     QFont f = font();
     f.setBold(true);
     f.setPixelSize(std::max(4, std::min(int(bw * 10 / 32), int(bh * 10 / 25))));
-    auto widest = [&f] {
+    double lead = bw, bid = bw;
+    for (;;) {
         const QFontMetrics fm(f);
-        int w = 0;
-        for (const char* caption : {"PASS", "rebid", "ReDbl", "7N", "7C"})
-            w = std::max(w, fm.horizontalAdvance(caption));
-        return w + 2 * kCaptionMargin;
-    };
-    if (widest() > bw) bw = std::min(std::max(bw, double(widest())), std::max(4.0, room.width() / 8.0));
-    while (f.pixelSize() > 4 && (widest() > bw || QFontMetrics(f).height() + 2 > bh))
+        auto need = [&fm](std::initializer_list<const char*> captions) {
+            int w = 0;
+            for (const char* caption : captions) w = std::max(w, fm.horizontalAdvance(caption));
+            return double(w + 2 * kCaptionMargin);
+        };
+        lead = std::max(bw, need({"PASS", "rebid", "ReDbl"}));
+        bid = std::max(bw, need({"7C", "7D", "7H", "7S", "7N"}));
+        const bool fits = lead + 7 * bid <= room.width() && fm.height() + 2 <= bh;
+        if (fits || f.pixelSize() <= 4) break;
         f.setPixelSize(f.pixelSize() - 1);
-    const int boxW = int(8 * bw), boxH = int(5 * bh);
+    }
+    const int boxW = int(lead + 7 * bid), boxH = int(5 * bh);
     box_ = QRect(room.center().x() + 1 - boxW / 2, room.center().y() + 1 - boxH / 2, boxW, boxH);
+    auto column = [&](double c) { return c <= 0 ? 0 : int(lead + (c - 1) * bid); };
     auto place = [&](int index, double col, double row, double cols, double rows) {
-        const int left = int(bw * col), top = int(bh * row);
-        buttons_[index]->setGeometry(left, top, std::max(1, int(bw * (col + cols)) - left),
+        const int left = column(col), top = int(bh * row);
+        buttons_[index]->setGeometry(left, top, std::max(1, column(col + cols) - left),
                                      std::max(1, int(bh * (row + rows)) - top));
     };
     // The leading column: PASS, then rebid and the double button.

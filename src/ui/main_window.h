@@ -135,10 +135,11 @@ public:
     // Lays the card table and the bidding box out again for the main window's size.
     void LayOut();
     // What no window may cover, in the MDI area's pixels: the table's cards, calls, labels and
-    // OOP'S, the bidding box and every window shown except `except`.
-    QList<QRect> KeepClear(const QMdiSubWindow* except = nullptr) const;
-    // Moves a window to the place nearest `preferred` where it covers none of that; when there
-    // is none, to `preferred`. Returns whether it found such a place.
+    // OOP'S, the bidding box and (with `windows`) every other window shown except `except`.
+    QList<QRect> KeepClear(const QMdiSubWindow* except = nullptr, bool windows = true) const;
+    // Moves a window to the place nearest `preferred` where it covers none of that; when the
+    // windows leave no such place, to the nearest place clear of the table and the bidding
+    // box; when there is none either, to `preferred`. Returns whether it covers nothing.
     bool PlaceClear(QMdiSubWindow* sub, QPoint preferred);
     // The top-left corner that centres a window of that size in the MDI area.
     QPoint CentredIn(QSize size) const;
@@ -220,6 +221,9 @@ private:
     static constexpr int kTableLeftTwips = 1650;
     // The room the card table leaves at its right for the Why window.
     static constexpr int kWhyRoomTwips = 2400;
+    // The narrowest card table beside the Why window: narrower, and the bidding box's
+    // captions would no longer be legible.
+    static constexpr int kMinTableBesideWhyTwips = 4500;
 
     QAction* AddItem(QMenu* menu, const QString& caption, const char* name, bool checkable = false);
     QMenu* AddMenu(const QString& title, const char* name, QMenu* parent = nullptr);

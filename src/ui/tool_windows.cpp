@@ -128,6 +128,8 @@ void MDIKSTR::ShowChild(Window w) {
                 // The table makes room for the window, which docks at its right.
                 G.WhyShown = -1;
                 LayOut();
+                // No room beside the table: the layout has closed it again.
+                if (!G.WhyShown) break;
                 DockWhy();
                 why_->Form_Load();
                 // During a hand the focus stays with the card table.
@@ -346,21 +348,23 @@ void MDIKSTR::LayOutUnlessShifted() {
 
 void MDIKSTR::LayOut() {
     if (!hands_) return;
-    // A main window in its normal state that is too small for the card table and the Why
-    // window beside it: the Why window closes and its menu item is unchecked.
-    if (G.WhyShown && !isMaximized() && !isFullScreen() &&
-        width() < Twips(kMinWidthTwips + kWhyRoomTwips)) {
-        // Unchecking the item unloads the window, which lays the table out again.
-        findChild<QAction*>("MenuWhy")->setChecked(false);
-        if (G.WhyShown) Unload(Window::Why);
-        return;
-    }
     const QSize a = area_->viewport()->size();
     Placing placing(placing_);
     // The history windows shown stand in a strip at the left, the table clear of them: at
     // 1650 twips, or further when they are wider. A maximised window keeps the strip anyway.
     int left = PlaceToolStrip();
     if (left > 0 || isMaximized()) left = std::max(left, Twips(kTableLeftTwips));
+    // A main window in its normal state that is too small for the card table and the Why
+    // window beside it (the table narrower than it can be, with the windows at its left): the
+    // Why window closes and its menu item is unchecked.
+    if (G.WhyShown && !isMaximized() && !isFullScreen() &&
+        (width() < Twips(kMinWidthTwips + kWhyRoomTwips) ||
+         a.width() - left - Twips(kWhyRoomTwips) < Twips(kMinTableBesideWhyTwips))) {
+        // Unchecking the item unloads the window, which lays the table out again.
+        findChild<QAction*>("MenuWhy")->setChecked(false);
+        if (G.WhyShown) Unload(Window::Why);
+        return;
+    }
     const int height = a.height() - (isMaximized() ? 150 : 50);
     // Room at the right for the Why window, or the walk-through's side panel, when shown.
     const int right = G.WhyShown || sidePanel_ ? Twips(kWhyRoomTwips) : 0;
@@ -428,22 +432,26 @@ QPoint MDIKSTR::CentredIn(QSize size) const {
     return QPoint(a.width() / 2 - size.width() / 2, a.height() / 2 - size.height() / 2);
 }
 
-QList<QRect> MDIKSTR::KeepClear(const QMdiSubWindow* except) const {
+QList<QRect> MDIKSTR::KeepClear(const QMdiSubWindow* except, bool windows) const {
     QList<QRect> keep;
     if (G.HandsShown)
         for (const QRect& r : hands_->KeepClear()) keep << r.translated(handsSub_->pos());
     for (QMdiSubWindow* sub : {bidSub_, bidsSub_, playedSub_, scoreSub_, whySub_, showOffSub_,
                                continueSub_})
-        if (sub != except && sub->isVisible()) keep << sub->geometry();
+        if (sub != except && sub->isVisible() && (windows || sub == bidSub_)) keep << sub->geometry();
     return keep;
 }
 
 bool MDIKSTR::PlaceClear(QMdiSubWindow* sub, QPoint preferred) {
     const QRect room(QPoint(0, 0), area_->viewport()->size());
+    // Clear of everything in view; where the windows fill the room, clear of the table's
+    // cards and calls and of the bidding box at least.
     auto place = FreePlace(sub->size(), room, KeepClear(sub), preferred);
+    const bool clear = place.has_value();
+    if (!place) place = FreePlace(sub->size(), room, KeepClear(sub, false), preferred);
     Placing placing(placing_);
     sub->move(place ? place->topLeft() : preferred);
-    return place.has_value();
+    return clear;
 }
 
 void MDIKSTR::RememberToolPosition(QObject* watched) {
