@@ -189,7 +189,7 @@ bool FormShowOff::ButtonsSideBySide(int width) const {
     // Each caption with room around it in a third of the width.
     const int third = (width - 2 * kMargin - 2 * kGap) / 3;
     for (const QPushButton* b : {fwd_, stop_, back_})
-        if (b->fontMetrics().horizontalAdvance(b->text()) + 16 > third) return false;
+        if (b->fontMetrics().horizontalAdvance(b->text()) + 10 > third) return false;
     return true;
 }
 
@@ -338,6 +338,8 @@ void MDIKSTR::PlaceShowOff(bool sidePanel) {
     // box, OOP'S, the windows in view); where the table leaves no such room, and on the two
     // pages that ask for it, in the strip at the table's right, the table making room for it.
     showOff_->SetSidePanelCaptions(sidePanel);
+    // The layouts below do not place the window again meanwhile.
+    Placing placing(placingShowOff_);
     if (!sidePanel) {
         if (sidePanel_) {
             sidePanel_ = false;
@@ -363,12 +365,12 @@ void MDIKSTR::PlaceSidePanel() {
     const int left = table.x() + table.width();
     const int width = std::max(1, a.width() - (left + 8));
     int height = std::max(1, a.height() - 50);
-    // With the Why window in the same strip: the panel as tall as its page needs (between a
-    // third and two thirds of the strip), the Why window below it.
+    // With the Why window in the same strip: the panel as tall as its page needs, the Why
+    // window below it with the rest, and no less than kMinWhyHeight.
     if (G.WhyShown) {
         const int frame = showOffSub_->height() - showOff_->height();
         const int need = showOff_->NeededHeight(width - (showOffSub_->width() - showOff_->width())) + frame;
-        height = std::clamp(need, height / 3, height * 2 / 3);
+        height = std::max(1, std::min(need, height - kMinWhyHeight));
     }
     const QRect want(left, 0, width, height);
     if (showOffSub_->geometry() != want) showOffSub_->setGeometry(want);
@@ -385,7 +387,7 @@ std::optional<QRect> MDIKSTR::ShowOffOverTable(const QRect& table) const {
 
 void MDIKSTR::KeepShowOffClear() {
     // The table changed under the walk-through's window: it moves off what it now covers.
-    if (!G.ShowOffShown || sidePanel_ || !showOffSub_->isVisible()) return;
+    if (placingShowOff_ || !G.ShowOffShown || sidePanel_ || !showOffSub_->isVisible()) return;
     if (!MeetsAny(showOffSub_->geometry(), KeepClear(showOffSub_))) return;
     PlaceShowOff(false);
 }

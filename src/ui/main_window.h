@@ -224,6 +224,8 @@ private:
     // The narrowest card table beside the Why window: narrower, and the bidding box's
     // captions would no longer be legible.
     static constexpr int kMinTableBesideWhyTwips = 4500;
+    // The least height of the Why window below the walk-through's panel, in pixels.
+    static constexpr int kMinWhyHeight = 110;
 
     QAction* AddItem(QMenu* menu, const QString& caption, const char* name, bool checkable = false);
     QMenu* AddMenu(const QString& title, const char* name, QMenu* parent = nullptr);
@@ -300,6 +302,7 @@ private:
     // The walk-through window is gone: the walk-through ends where it stands.
     void ShowOffClosed();
     bool sidePanel_ = false;
+    bool placingShowOff_ = false;
     // The hand in progress gives way to the walk-through; its pages follow once it has.
     bool showOffAfterHand_ = false;
     bool startUpOffered_ = false;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QWindow>
 #include <QtTest>
 #include <functional>
@@ -62,10 +63,12 @@ class WalkThroughTest : public QObject {
     QMdiSubWindow* Sub() { return w->SubWindow(Window::ShowOff); }
     FormTheHands& Table() { return w->Hands(); }
 
-    void Open(bool startUp = false) {
+    // A size of (-2, -2) maximises the window; an invalid size leaves the size a new window has.
+    void Open(bool startUp = false, QSize size = QSize(1100, 800)) {
         ResetAllState();
         w = new MDIKSTR;
-        if (qgetenv("KESTREL_TEST_WINDOW") != "default") w->resize(1100, 800);
+        if (qgetenv("KESTREL_TEST_WINDOW") != "default" && size.isValid() && size != QSize(-2, -2))
+            w->resize(size);
         w->Host().askHook = [this](const std::string& text, Buttons) {
             const QString q = QString::fromStdString(text);
             questions << q;
@@ -74,7 +77,10 @@ class WalkThroughTest : public QObject {
             auto it = answers.find(q);
             return it == answers.end() ? Answer::Ok : it->second;
         };
-        w->show();
+        if (size == QSize(-2, -2))
+            w->showMaximized();
+        else
+            w->show();
         if (startUp) {
             w->StartUp();
         } else {
@@ -127,6 +133,8 @@ class WalkThroughTest : public QObject {
         if (PressContinueIfShown() || !PageWaiting()) return;
         NotePage();
         if (G.TutorialStep == 2 && !Form().CommandFwd()->isVisible()) {
+            // Once clicked, the deck is gone while the hand is dealt.
+            if (!Table().Image(0).visible) return;
             // The deck must be within reach beside the walk-through window.
             const QRect deck = Table().ImagePixels(0).translated(
                 w->SubWindow(Window::Hands)->pos());
@@ -255,6 +263,7 @@ private slots:
         // A settings file with a saved game and the offer on.
         Open(true);
         G.SavedGame = " 1234: 2: 0: 0: P  X  X  X  X  X  X ";
+        G.AskTutorial = 6;
         w->WriteSettingsFile();
         delete w;
         w = nullptr;
@@ -505,6 +514,61 @@ private slots:
         QVERIFY(!w->SubWindow(Window::Continue)->isVisible());
         QVERIFY(Table().Image(0).visible && Table().Image(0).enabled);
         QCOMPARE(G.HumanSeat, 1);
+    }
+
+    void pagesCoverNothingInView_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("why");
+        for (auto [name, size] : {std::pair{"default", QSize()}, std::pair{"1100x800", QSize(1100, 800)},
+                                  std::pair{"1600x1000", QSize(1600, 1000)},
+                                  std::pair{"maximised", QSize(-2, -2)}}) {
+            QTest::newRow(name) << size << false;
+            QTest::newRow(qPrintable(QString(name) + ", Why")) << size << true;
+        }
+    }
+
+    // Each page of the walk-through stands where it covers nothing the player needs (the deck,
+    // the calls, the bidding box with its PASS button, the opening lead and the tricks, the
+    // windows in view) and shows its whole text and its buttons' captions.
+    void pagesCoverNothingInView() {
+        QFETCH(QSize, size);
+        QFETCH(bool, why);
+        Open(false, size);
+        if (why) Item("MenuWhy")->trigger();
+        QCOMPARE(G.WhyShown, why ? -1 : 0);
+        QSet<int> checked;
+        Drive([&] {
+            if (PageWaiting() && AllPages().contains(G.TutorialStep) && !checked.contains(G.TutorialStep)) {
+                checked << G.TutorialStep;
+                const QString page = QString("page %1").arg(G.TutorialStep);
+                const QRect area(QPoint(0, 0), w->Area().viewport()->size());
+                const QRect box = Sub()->geometry();
+                QVERIFY2(area.contains(box), qPrintable(page));
+                for (const QRect& r : w->KeepClear(Sub()))
+                    QVERIFY2(!box.intersects(r),
+                             qPrintable(QString("%1 covers %2,%3 %4x%5").arg(page).arg(r.x()).arg(r.y())
+                                            .arg(r.width()).arg(r.height())));
+                if (G.TutorialStep >= 9 && G.TutorialStep <= 11) {
+                    QVERIFY(w->SubWindow(Window::BidTable)->isVisible());
+                    const QRect pass(w->BidTable().Button(0)->mapTo(&w->Area(), QPoint(0, 0)),
+                                     w->BidTable().Button(0)->size());
+                    QVERIFY2(!box.intersects(pass.translated(-w->Area().viewport()->pos())), qPrintable(page));
+                }
+                QLabel* text = Form().LabelShowOff(1);
+                QVERIFY2(text->heightForWidth(text->width()) <= text->height(), qPrintable(page));
+                for (QPushButton* b : {Form().CommandFwd(), Form().ComStop(), Form().CommandBack()}) {
+                    QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 4 <= b->width(),
+                             qPrintable(page + ": " + b->text()));
+                    QVERIFY2(Form().rect().contains(b->geometry()), qPrintable(page + ": " + b->text()));
+                }
+            }
+            TurnPage();
+        });
+        answers[kAskTutorialAgain] = Answer::Yes;
+        Item("MenuTutor")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(questions.contains(kAskTutorialAgain) && !G.HandRunning, 90000);
+        w->Host().idleHook = nullptr;
+        QCOMPARE(checked.size(), AllPages().size());
     }
 
     void walkFromFirstToLastPageThroughAHand() {
