@@ -1,6 +1,7 @@
 #include "ui/form_show_off.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -185,17 +186,22 @@ void FormShowOff::SetText(const QString& text) {
 
 QString FormShowOff::Text() const { return labels_[1]->text(); }
 
-bool FormShowOff::ButtonsSideBySide(int width) const {
-    // Each caption with room around it in a third of the width.
-    const int third = (width - 2 * kMargin - 2 * kGap) / 3;
-    for (const QPushButton* b : {fwd_, stop_, back_})
-        if (b->fontMetrics().horizontalAdvance(b->text()) + 10 > third) return false;
-    return true;
+int FormShowOff::ButtonRows(int width) const {
+    // Side by side when each caption has room in a third of the width; else Forward and Cancel
+    // side by side above Back; else one above the other.
+    auto fit = [this](int share, std::initializer_list<const QPushButton*> buttons) {
+        for (const QPushButton* b : buttons)
+            if (b->fontMetrics().horizontalAdvance(b->text()) + 10 > share) return false;
+        return true;
+    };
+    if (fit((width - 2 * kMargin - 2 * kGap) / 3, {fwd_, stop_, back_})) return 1;
+    if (fit((width - 2 * kMargin - kGap) / 2, {fwd_, stop_, back_})) return 2;
+    return 3;
 }
 
 int FormShowOff::ButtonsHeight(int width) const {
-    const int h = fwd_->sizeHint().height();
-    return ButtonsSideBySide(width) ? h : 3 * h + 2 * kGap;
+    const int rows = ButtonRows(width);
+    return rows * fwd_->sizeHint().height() + (rows - 1) * kGap;
 }
 
 int FormShowOff::NeededHeight(int width) const {
@@ -205,14 +211,20 @@ int FormShowOff::NeededHeight(int width) const {
 
 void FormShowOff::LayOutControls() {
     // Forward at the left, Cancel in the middle, Back at the right, along the bottom; in a
-    // narrow window one above the other, Forward at the top.
+    // narrow window on two rows or one above the other, Forward first.
     const int h = fwd_->sizeHint().height();
+    const int rows = ButtonRows(width());
     const int top = height() - kMargin - ButtonsHeight(width());
-    if (ButtonsSideBySide(width())) {
+    if (rows == 1) {
         const int w = std::max(1, (width() - 2 * kMargin - 2 * kGap) / 3);
         fwd_->setGeometry(kMargin, top, w, h);
         stop_->setGeometry(kMargin + w + kGap, top, w, h);
         back_->setGeometry(kMargin + 2 * (w + kGap), top, w, h);
+    } else if (rows == 2) {
+        const int w = std::max(1, (width() - 2 * kMargin - kGap) / 2);
+        fwd_->setGeometry(kMargin, top, w, h);
+        stop_->setGeometry(kMargin + w + kGap, top, w, h);
+        back_->setGeometry(kMargin, top + h + kGap, w, h);
     } else {
         const int w = std::max(1, width() - 2 * kMargin);
         fwd_->setGeometry(kMargin, top, w, h);
@@ -447,7 +459,12 @@ void MDIKSTR::ShowOffPages() {
         }
         if (step == 13) showOffSub_->show();
         // 6. The buttons along the bottom, the text above them; a panel in the strip at the
-        //    right takes the height its text needs.
+        //    right takes the height its text needs. A title too long for a narrow window's
+        //    title bar heads the text as well.
+        QFont titleFont = showOffSub_->font();
+        titleFont.setBold(true);
+        if (QFontMetrics(titleFont).horizontalAdvance(page->title) > showOffSub_->width() - kTitleBarRoom)
+            text = "<b>" + QString(page->title).toHtmlEscaped() + "</b><br><br>" + text;
         showOff_->SetText(text);
         if (sidePanel_) {
             PlaceSidePanel();

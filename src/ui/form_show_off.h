@@ -77,8 +77,8 @@ protected:
 
 private:
     static constexpr int kMargin = 6, kGap = 6;
-    // Whether the three buttons fit side by side at that width, and the height they take.
-    bool ButtonsSideBySide(int width) const;
+    // The rows the three buttons take at that width (1 to 3), and the height they take.
+    int ButtonRows(int width) const;
     int ButtonsHeight(int width) const;
     MDIKSTR& main_;
     QLabel* labels_[2] = {};

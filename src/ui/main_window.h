@@ -225,7 +225,12 @@ private:
     // captions would no longer be legible.
     static constexpr int kMinTableBesideWhyTwips = 4500;
     // The least height of the Why window below the walk-through's panel, in pixels.
-    static constexpr int kMinWhyHeight = 110;
+    static constexpr int kMinWhyHeight = 90;
+    // The strip at the right when the Why window and the walk-through's panel share it.
+    static constexpr int kSharedStripTwips = 3600;
+    int RightStripWidth() const;
+    // The width a child window's title bar keeps for its icon and buttons, in pixels.
+    static constexpr int kTitleBarRoom = 60;
 
     QAction* AddItem(QMenu* menu, const QString& caption, const char* name, bool checkable = false);
     QMenu* AddMenu(const QString& title, const char* name, QMenu* parent = nullptr);

@@ -359,7 +359,7 @@ void MDIKSTR::LayOut() {
     // Why window closes and its menu item is unchecked.
     if (G.WhyShown && !isMaximized() && !isFullScreen() &&
         (width() < Twips(kMinWidthTwips + kWhyRoomTwips) ||
-         a.width() - left - Twips(kWhyRoomTwips) < Twips(kMinTableBesideWhyTwips))) {
+         a.width() - left - RightStripWidth() < Twips(kMinTableBesideWhyTwips))) {
         // Unchecking the item unloads the window, which lays the table out again.
         findChild<QAction*>("MenuWhy")->setChecked(false);
         if (G.WhyShown) Unload(Window::Why);
@@ -367,7 +367,7 @@ void MDIKSTR::LayOut() {
     }
     const int height = a.height() - (isMaximized() ? 150 : 50);
     // Room at the right for the Why window, or the walk-through's side panel, when shown.
-    const int right = G.WhyShown || sidePanel_ ? Twips(kWhyRoomTwips) : 0;
+    const int right = RightStripWidth();
     handsSub_->setGeometry(left, 0, std::max(1, a.width() - left - right), std::max(1, height));
     for (auto [w, place] : toolPlace_) SubWindow(w)->move(place);
     hands_->ReSize();
@@ -377,6 +377,13 @@ void MDIKSTR::LayOut() {
     if (sidePanel_ && G.ShowOffShown) PlaceSidePanel();
     DockWhy();
     KeepShowOffClear();
+}
+
+int MDIKSTR::RightStripWidth() const {
+    // The Why window and the walk-through's panel one above the other want a wider strip, so
+    // that the page's text and the Why text both have room.
+    if (G.WhyShown && sidePanel_) return Twips(kSharedStripTwips);
+    return G.WhyShown || sidePanel_ ? Twips(kWhyRoomTwips) : 0;
 }
 
 int MDIKSTR::PlaceToolStrip() {

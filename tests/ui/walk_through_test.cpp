@@ -554,6 +554,14 @@ private slots:
                                      w->BidTable().Button(0)->size());
                     QVERIFY2(!box.intersects(pass.translated(-w->Area().viewport()->pos())), qPrintable(page));
                 }
+                // The page's title whole: in the title bar, or heading the text where the
+                // title bar of a narrow window would cut it short.
+                const QString title = QString(ShowOffPageAt(G.TutorialStep)->title).toHtmlEscaped();
+                QFont bold = Sub()->font();
+                bold.setBold(true);
+                QVERIFY2(QFontMetrics(bold).horizontalAdvance(Sub()->windowTitle()) <= Sub()->width() - 60 ||
+                             Form().Text().startsWith("<b>" + title + "</b>"),
+                         qPrintable(page + ": " + title));
                 QLabel* text = Form().LabelShowOff(1);
                 QVERIFY2(text->heightForWidth(text->width()) <= text->height(), qPrintable(page));
                 for (QPushButton* b : {Form().CommandFwd(), Form().ComStop(), Form().CommandBack()}) {
