@@ -190,10 +190,14 @@ void FormTheHands::PlaceRewind() {
 
 QList<QRect> FormTheHands::KeepClear() const {
     // What the player needs to see, in the table's pixels: the cards, the calls (every cell
-    // while the auction runs), the tricks taken, the contract, the seat names and OOP'S.
+    // while the auction runs), the trick, the tricks taken, the contract, the seat names and
+    // OOP'S.
     QList<QRect> r;
     for (int i = 0; i <= 56; ++i)
         if (cards_[i].visible && cards_[i].picture != Picture::Empty) r << ImagePixels(i);
+    // During the play the places of the trick too, where the next cards will fall.
+    if (G.PlayInProgress)
+        for (int seat = 1; seat <= 4; ++seat) r << ToPixels(baseRect_[52 + seat]);
     const bool auction = G.Dealing && !G.PlayInProgress;
     for (int c = 1; c <= 28; ++c)
         if (auction || cells_[c].symbol != 14 || !cells_[c].letter.isEmpty())
