@@ -107,15 +107,17 @@ const ShowOffPage kPages[30] = {
      "the mouse and the keys do, <b>Help &gt; About Bridge</b> explains points, conventions, "
      "defense and offense, and <b>Help &gt; About</b> names the program."},
     {"HTML Help",
-     "<b>Help &gt; HTML Help</b> opens the help pages in your web browser: the bidding system, "
-     "the play and every feature. They come with the game, and each new version of Kestrel "
-     "brings them up to date."},
+     "<b>Help &gt; HTML Help</b> opens the help pages in the game's own help window: the "
+     "bidding system, the play and every feature, with Back, Forward and Home; its Open in "
+     "Browser button shows a page in your web browser. They come with the game, and each new "
+     "version of Kestrel brings them up to date."},
     {"Menu Item: 'Why'",
      "Check <b>Always Up &gt; Why</b>: the Why window docks at the right edge of the table and "
      "tells you why the computer would make each call and play each card."},
     {"'Why' vs. 'What'",
-     "The Why window has two views. What tells what each call said: its points and its suits "
-     "(bidding only). Why tells why the computer would make the call or play the card."},
+     "The Why window has four views. What tells what each call said: its points and its suits "
+     "(bidding only). Why tells why the computer would make the call or play the card. What "
+     "then Why and Why then what show both, in that order, on your turns in the auction."},
     {"The End",
      "That is the whole tour. Enjoy your games of bridge! "},
     {nullptr, nullptr},

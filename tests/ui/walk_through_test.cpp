@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QWindow>
 #include <QtTest>
@@ -19,6 +20,8 @@
 #include "core/state.h"
 #include "table_helpers.h"
 #include "ui/form_bid_table.h"
+#include "ui/form_help.h"
+#include "ui/form_why.h"
 #include "ui/form_continue.h"
 #include "ui/form_show_off.h"
 #include "ui/form_the_hands.h"
@@ -293,6 +296,45 @@ private slots:
         QVERIFY(G.SavedGame.empty());
         QCOMPARE(G.ReplaySeat, 0);
         QVERIFY(Item("MenuDeal")->isEnabled());
+    }
+
+    void declinedAtStartUpIsNotOfferedAgain() {
+        // A fresh settings file: the offer comes once; No is kept, as the last page's No is.
+        answers[kTutorialOffer] = Answer::No;
+        Open(true);
+        QCOMPARE(questions, QStringList{kTutorialOffer});
+        QCOMPARE(G.TutorialRunning, 0);
+        QCOMPARE(G.AskTutorial, 7);
+        QVERIFY(SettingsLines().value(12).endsWith(",7"));
+        delete w;
+        w = nullptr;
+        questions.clear();
+        Open(true);
+        QVERIFY(questions.isEmpty());
+        // Help, Tutorial still starts it; Cancel on its first page.
+        bool onPage0 = false;
+        Drive([&] {
+            if (!PageWaiting() || onPage0) return;
+            onPage0 = G.TutorialStep == 0;
+            QTest::mouseClick(Form().ComStop(), Qt::LeftButton);
+        });
+        Item("MenuTutor")->trigger();
+        QTRY_VERIFY(onPage0 && !G.TutorialRunning);
+        w->Host().idleHook = nullptr;
+    }
+
+    // The pages tell what the program does: the Why window's four views by their captions, the
+    // help in the program's own window with its browser button.
+    void pagesTellWhatTheWindowsHave() {
+        Open();
+        const QString whyPage = ShowOffPageAt(27)->text;
+        const QList<QRadioButton*> views = w->Why().findChildren<QRadioButton*>();
+        QCOMPARE(views.size(), 4);
+        QVERIFY2(whyPage.contains("four views"), qPrintable(whyPage));
+        for (QRadioButton* view : views) QVERIFY2(whyPage.contains(view->text()), qPrintable(view->text()));
+        const QString helpPage = ShowOffPageAt(25)->text;
+        QVERIFY2(helpPage.contains(w->HelpWindow().BrowserButton()->text()), qPrintable(helpPage));
+        QVERIFY2(!helpPage.contains("opens the help pages in your web browser"), qPrintable(helpPage));
     }
 
     void startedMidHandAndKeptIsViewOnly() {
