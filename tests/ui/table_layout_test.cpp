@@ -8,6 +8,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSet>
+#include <QStatusBar>
 #include <QtTest>
 #include <functional>
 
@@ -286,6 +288,36 @@ private slots:
             acted = true;
         });
         QVERIFY(checked);
+    }
+
+    void statusLineWholeThroughAHand_data() {
+        QTest::addColumn<QSize>("size");
+        AddSizes([](const char* name, QSize size) { QTest::newRow(name) << size; });
+    }
+
+    // The status line is never cut, whatever it says ("Your card from dummy" included), and the
+    // bar keeps its height through the hand, so that the table does not move.
+    void statusLineWholeThroughAHand() {
+        QFETCH(QSize, size);
+        Open(size);
+        PickTestDeal(kLongAuction, South);
+        QLabel* status = w->StatusLabel();
+        QSet<QString> seen;
+        int barHeight = -1;
+        Run([&] {
+            w->UpdateStatusLine();
+            if (barHeight < 0) barHeight = w->statusBar()->height();
+            if (seen.contains(status->text())) return;
+            seen << status->text();
+            const QRect need = status->fontMetrics().boundingRect(
+                QRect(0, 0, status->width(), 10000), Qt::TextWordWrap, status->text());
+            QVERIFY2(need.height() <= status->contentsRect().height(), qPrintable(status->text()));
+            QCOMPARE(w->statusBar()->height(), barHeight);
+        });
+        QVERIFY(seen.size() > 10);
+        bool fromDummy = false;
+        for (const QString& line : seen) fromDummy = fromDummy || line.endsWith("Your card from dummy");
+        QVERIFY(fromDummy);
     }
 
     void continueAfterATrickInView_data() {
