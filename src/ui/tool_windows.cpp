@@ -178,21 +178,11 @@ void MDIKSTR::Unload(Window w) {
         case Window::Bids:
             G.BidsShown = 0;
             BidsShownOnRequest = 0;
-            LayOut();
             break;
-        case Window::CardsPlayed:
-            G.CardsPlayedShown = 0;
-            LayOut();
-            break;
-        case Window::Score:
-            G.ScoreShown = 0;
-            LayOut();
-            break;
+        case Window::CardsPlayed: G.CardsPlayedShown = 0; break;
+        case Window::Score: G.ScoreShown = 0; break;
         case Window::Continue: G.ContinueShown = 0; break;
-        case Window::Why:
-            G.WhyShown = 0;
-            LayOut();
-            break;
+        case Window::Why: G.WhyShown = 0; break;
         case Window::ShowOff:
             G.ShowOffShown = 0;
             // The card table takes back the room of the side panel.
@@ -203,6 +193,9 @@ void MDIKSTR::Unload(Window w) {
             break;
         default: break;
     }
+    // The table takes back the room of a window that stood beside it.
+    if (w == Window::Bids || w == Window::CardsPlayed || w == Window::Score || w == Window::Why)
+        LayOut();
 }
 
 bool MDIKSTR::RequestClose(Window w) {

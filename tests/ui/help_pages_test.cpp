@@ -200,6 +200,9 @@ private slots:
     // installed, with no question about a browser: the links between the pages and to their
     // anchors, Back, Forward and Home, the stylesheet, and Open in Browser as an extra.
     void htmlHelpShowsThePagesInItsOwnWindow() {
+        // A data folder of this run's own, which no other test run empties or fills meanwhile.
+        const QString appName = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(appName + "-" + QString::number(QCoreApplication::applicationPid()));
         QStandardPaths::setTestModeEnabled(true);
         const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QDir(data).removeRecursively();
@@ -260,6 +263,7 @@ private slots:
         QCOMPARE(told, QStringList{kNoBrowser});
         QDir(data).removeRecursively();
         QStandardPaths::setTestModeEnabled(false);
+        QCoreApplication::setApplicationName(appName);
     }
 
     // The help's table of the menus names every item of the program's menus.

@@ -161,30 +161,18 @@ class TableLayoutTest : public QObject {
                  qPrintable(where + ": the status line"));
     }
 
-    // Plays the hand from the deck with the user's part in `turn`, which sets `acted` when it
+    // Opens the window at that size with those options, the long auction's deal next.
+    void OpenWith(QSize size, const QString& setup) {
+        Open(size);
+        Setup(setup);
+        PickTestDeal(kLongAuction, South);
+    }
+
+    // Plays the hand from the deck with the user's part in `turn`, which sets its flag when it
     // has done the user's part; the proposals otherwise.
-    bool acted = false;
-    void Run(const std::function<void()>& turn) {
-        w->Host().idleHook = [&turn, this] {
-            if (QTest::currentTestFailed()) {
-                G.CloseRequested = -1;
-                return;
-            }
-            acted = false;
-            turn();
-            if (acted || QTest::currentTestFailed()) return;
-            if (G.WaitingForContinue && !G.AwaitingUser) {
-                w->Continue().ComWaitForYou_Click();
-            } else if (G.AwaitingUser && G.Dealing && !G.PlayInProgress) {
-                ClickProposedCall(*w);
-            } else if (G.AwaitingUser && G.PlayInProgress) {
-                QTest::keyClick(&Table(), Qt::Key_Return);
-            }
-        };
-        G.Options.ShowCompPlay = -1;  // Enter plays the proposal
+    void Run(const std::function<void(bool& acted)>& turn) {
         QTest::mouseClick(&Table(), Qt::LeftButton, {}, Table().ImagePixels(0).center());
-        QCoreApplication::processEvents();
-        w->Host().idleHook = nullptr;
+        PlayOutHand(*w, {}, turn);
     }
 
 private slots:
@@ -242,11 +230,9 @@ private slots:
     void auctionInView() {
         QFETCH(QSize, size);
         QFETCH(QString, setup);
-        Open(size);
-        Setup(setup);
-        PickTestDeal(kLongAuction, South);
+        OpenWith(size, setup);
         bool checked = false;
-        Run([&] {
+        Run([&](bool& acted) {
             if (!(G.AwaitingUser && G.Dealing && !G.PlayInProgress && G.BidRound == 2)) return;
             ShowOnRequest(setup);
             for (int seat = 1; seat <= 4; ++seat) QVERIFY(G.Calls[seat][1] >= 0);
@@ -270,11 +256,9 @@ private slots:
     void playInView() {
         QFETCH(QSize, size);
         QFETCH(QString, setup);
-        Open(size);
-        Setup(setup);
-        PickTestDeal(kLongAuction, South);
+        OpenWith(size, setup);
         bool checked = false;
-        Run([&] {
+        Run([&](bool& acted) {
             if (!(G.AwaitingUser && G.PlayInProgress && G.TricksPlayed >= 3)) return;
             ShowOnRequest(setup);
             QVERIFY(Table().RewindButton()->isVisible());
@@ -304,7 +288,7 @@ private slots:
         QLabel* status = w->StatusLabel();
         QSet<QString> seen;
         int barHeight = -1;
-        Run([&] {
+        Run([&](bool&) {
             w->UpdateStatusLine();
             if (barHeight < 0) barHeight = w->statusBar()->height();
             if (seen.contains(status->text())) return;
@@ -334,12 +318,10 @@ private slots:
     void continueAfterATrickInView() {
         QFETCH(QSize, size);
         QFETCH(QString, setup);
-        Open(size);
-        Setup(setup);
-        PickTestDeal(kLongAuction, South);
+        OpenWith(size, setup);
         G.PauseAfterTrick = 999;
         bool checked = false;
-        Run([&] {
+        Run([&](bool& acted) {
             if (!(G.WaitingForContinue && G.PlayInProgress && G.ContinueShown)) return;
             // The wait after a trick (not the honours shown with dummy): four cards in the middle.
             int onTrick = 0;

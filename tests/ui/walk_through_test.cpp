@@ -162,6 +162,18 @@ class WalkThroughTest : public QObject {
         return QString::fromLatin1(f.readAll()).split("\r\n");
     }
 
+    // A No kept: 7 in the settings file, and the next start does not offer the walk-through.
+    void CheckNotOfferedAgain() {
+        QCOMPARE(G.AskTutorial, 7);
+        QVERIFY(SettingsLines().value(12).endsWith(",7"));
+        delete w;
+        w = nullptr;
+        questions.clear();
+        Open(true);
+        QVERIFY(!questions.contains(kTutorialOffer));
+        QCOMPARE(G.AskTutorial, 7);
+    }
+
 private slots:
     void init() {
         questions.clear();
@@ -304,12 +316,7 @@ private slots:
         Open(true);
         QCOMPARE(questions, QStringList{kTutorialOffer});
         QCOMPARE(G.TutorialRunning, 0);
-        QCOMPARE(G.AskTutorial, 7);
-        QVERIFY(SettingsLines().value(12).endsWith(",7"));
-        delete w;
-        w = nullptr;
-        questions.clear();
-        Open(true);
+        CheckNotOfferedAgain();
         QVERIFY(questions.isEmpty());
         // Help, Tutorial still starts it; Cancel on its first page.
         bool onPage0 = false;
@@ -666,14 +673,7 @@ private slots:
         QVERIFY(Item("MenuDeal")->isEnabled());
         QVERIFY(!Sub()->isVisible());
         // No: kept as 7 in the settings file, and the next start does not offer it.
-        QCOMPARE(G.AskTutorial, 7);
-        QVERIFY(SettingsLines().value(12).endsWith(",7"));
-        delete w;
-        w = nullptr;
-        questions.clear();
-        Open(true);
-        QVERIFY(!questions.contains(kTutorialOffer));
-        QCOMPARE(G.AskTutorial, 7);
+        CheckNotOfferedAgain();
     }
 };
 
