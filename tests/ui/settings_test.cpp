@@ -21,7 +21,6 @@
 #include "game/pbn.h"
 #include "game/saved_game.h"
 #include "core/state.h"
-#include "core/text.h"
 #include "ui/form_bid_table.h"
 #include "ui/form_continue.h"
 #include "ui/form_show_off.h"
@@ -354,8 +353,8 @@ private slots:
             QTest::keyClick(text, Qt::Key_Return);
             QCOMPARE(G.PauseAfterBid, pause);
             QCOMPARE(bar->value(), pause);
-            // The box shows the value in force.
-            QCOMPARE(text->text(), QString::fromStdString(Str(pause)));
+            // The box shows the value in force, with the leading blank of a number.
+            QCOMPARE(text->text(), " " + QString::number(pause));
         });
         QCOMPARE(G.PauseAfterBid, pause);
         // Kept in the settings file.
