@@ -1,5 +1,6 @@
 #include "ui/form_bid_table.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -44,18 +45,43 @@ FormBidTable::FormBidTable(MDIKSTR& main) : main_(main) {
 
 void FormBidTable::ReSize() {
     const FormTheHands& t = main_.Hands();
-    // Button sizes from the card table's rows and columns.
-    const int bw = std::max(15, (t.SouthTop() - t.CellHeight()) / 10);
-    int bh = std::max(15, (t.EastLeft() - t.CellWidth()) / 7);
-    // On a wide table the box would reach over South's hand: it stays between the rows.
-    bh = std::min(bh, std::max(15, (t.SouthTop() - t.CellHeight()) / 5));
-    const int boxW = Twips(8 * bw), boxH = Twips(5 * bh);
-    const int tw = t.width(), th = t.height();
-    box_ = QRect(tw / 2 - boxW / 2, th / 2 - boxH / 2, boxW, boxH);
+    // Button sizes from the card table's rows and columns: a tenth of the height between
+    // North's and South's rows wide, a seventh of the width between the side columns high
+    // (no higher than a fifth of the height between the rows).
+    const int bw0 = Twips(std::max(15, (t.SouthTop() - t.CellHeight()) / 10));
+    int bh0 = std::max(15, (t.EastLeft() - t.CellWidth()) / 7);
+    bh0 = Twips(std::min(bh0, std::max(15, (t.SouthTop() - t.CellHeight()) / 5)));
+    // The box stands between the four seats' calls, a few pixels clear of them, so that every
+    // call made stays in view.
+    const QRect room = t.InsideTheCalls().adjusted(kClearance, kClearance, -kClearance, -kClearance);
+    const double bh = std::max(4.0, std::min(double(bh0), room.height() / 5.0));
+    const double bw = std::max(4.0, std::min(double(bw0), room.width() / 8.0));
+    // The captions fit their buttons: the leading column (PASS, rebid, ReDbl) and the bids'
+    // columns widen as far as the room allows, and where it does not, the font shrinks.
+    QFont f = font();
+    f.setBold(true);
+    f.setPixelSize(std::max(4, std::min(int(bw * 10 / 32), int(bh * 10 / 25))));
+    double lead = bw, bid = bw;
+    for (;;) {
+        const QFontMetrics fm(f);
+        auto need = [&fm](std::initializer_list<const char*> captions) {
+            int w = 0;
+            for (const char* caption : captions) w = std::max(w, fm.horizontalAdvance(caption));
+            return double(w + 2 * kCaptionMargin);
+        };
+        lead = std::max(bw, need({"PASS", "rebid", "ReDbl"}));
+        bid = std::max(bw, need({"7C", "7D", "7H", "7S", "7N"}));
+        const bool fits = lead + 7 * bid <= room.width() && fm.height() + 2 <= bh;
+        if (fits || f.pixelSize() <= 4) break;
+        f.setPixelSize(f.pixelSize() - 1);
+    }
+    const int boxW = int(lead + 7 * bid), boxH = int(5 * bh);
+    box_ = QRect(room.center().x() + 1 - boxW / 2, room.center().y() + 1 - boxH / 2, boxW, boxH);
+    auto column = [&](double c) { return c <= 0 ? 0 : int(lead + (c - 1) * bid); };
     auto place = [&](int index, double col, double row, double cols, double rows) {
-        buttons_[index]->setGeometry(int(Twips(bw) * col), int(Twips(bh) * row),
-                                     std::max(1, int(Twips(bw) * cols)),
-                                     std::max(1, int(Twips(bh) * rows)));
+        const int left = column(col), top = int(bh * row);
+        buttons_[index]->setGeometry(left, top, std::max(1, column(col + cols) - left),
+                                     std::max(1, int(bh * (row + rows)) - top));
     };
     // The leading column: PASS, then rebid and the double button.
     place(0, 0, 0, 1, 2);
@@ -64,9 +90,6 @@ void FormBidTable::ReSize() {
     // The bids: level across, strain down, Clubs at the top.
     for (int s = 1; s <= 5; ++s)
         for (int l = 1; l <= 7; ++l) place(s * 10 + l, l, s - 1, 1, 1);
-    QFont f = font();
-    f.setBold(true);
-    f.setPixelSize(std::max(4, std::min(Twips(bw) * 10 / 32, Twips(bh) * 10 / 25)));
     for (QPushButton* b : buttons_)
         if (b) b->setFont(f);
     resize(box_.size());

@@ -50,6 +50,9 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    // Pixels between the box and the calls around it, and around a caption in its button.
+    static constexpr int kClearance = 3;
+    static constexpr int kCaptionMargin = 3;
     MDIKSTR& main_;
     QPushButton* buttons_[58] = {};
     QRect box_;

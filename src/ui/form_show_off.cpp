@@ -1,6 +1,7 @@
 #include "ui/form_show_off.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,6 +13,7 @@
 #include "game/flow.h"
 #include "core/state.h"
 #include "ui/form_the_hands.h"
+#include "ui/free_place.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
 
@@ -105,15 +107,17 @@ const ShowOffPage kPages[30] = {
      "the mouse and the keys do, <b>Help &gt; About Bridge</b> explains points, conventions, "
      "defense and offense, and <b>Help &gt; About</b> names the program."},
     {"HTML Help",
-     "<b>Help &gt; HTML Help</b> opens the help pages in your web browser: the bidding system, "
-     "the play and every feature. They come with the game, and each new version of Kestrel "
-     "brings them up to date."},
+     "<b>Help &gt; HTML Help</b> opens the help pages in the game's own help window: the "
+     "bidding system, the play and every feature, with Back, Forward and Home; its Open in "
+     "Browser button shows a page in your web browser. They come with the game, and each new "
+     "version of Kestrel brings them up to date."},
     {"Menu Item: 'Why'",
      "Check <b>Always Up &gt; Why</b>: the Why window docks at the right edge of the table and "
      "tells you why the computer would make each call and play each card."},
     {"'Why' vs. 'What'",
-     "The Why window has two views. What tells what each call said: its points and its suits "
-     "(bidding only). Why tells why the computer would make the call or play the card."},
+     "The Why window has four views. What tells what each call said: its points and its suits "
+     "(bidding only). Why tells why the computer would make the call or play the card. What "
+     "then Why and Why then what show both, in that order, on your turns in the auction."},
     {"The End",
      "That is the whole tour. Enjoy your games of bridge! "},
     {nullptr, nullptr},
@@ -174,6 +178,7 @@ void FormShowOff::Form_Load() {
 void FormShowOff::SetSidePanelCaptions(bool sidePanel) {
     fwd_->setText(sidePanel ? "Fwd" : "Forward");
     stop_->setText(sidePanel ? "End" : "Cancel");
+    LayOutControls();
 }
 
 void FormShowOff::SetText(const QString& text) {
@@ -183,19 +188,55 @@ void FormShowOff::SetText(const QString& text) {
 
 QString FormShowOff::Text() const { return labels_[1]->text(); }
 
+int FormShowOff::ButtonRows(int width) const {
+    // Side by side when each caption has room in a third of the width; else Forward and Cancel
+    // side by side above Back; else one above the other.
+    auto fit = [this](int share, std::initializer_list<const QPushButton*> buttons) {
+        for (const QPushButton* b : buttons)
+            if (b->fontMetrics().horizontalAdvance(b->text()) + 10 > share) return false;
+        return true;
+    };
+    if (fit((width - 2 * kMargin - 2 * kGap) / 3, {fwd_, stop_, back_})) return 1;
+    if (fit((width - 2 * kMargin - kGap) / 2, {fwd_, stop_, back_})) return 2;
+    return 3;
+}
+
+int FormShowOff::ButtonsHeight(int width) const {
+    const int rows = ButtonRows(width);
+    return rows * fwd_->sizeHint().height() + (rows - 1) * kGap;
+}
+
+int FormShowOff::NeededHeight(int width) const {
+    const int textWidth = std::max(1, width - 2 * kMargin - 4);
+    return kMargin + labels_[1]->heightForWidth(textWidth) + 2 * kMargin + ButtonsHeight(width) + kMargin;
+}
+
 void FormShowOff::LayOutControls() {
-    // Forward at the left, Cancel in the middle, Back at the right, along the bottom.
-    const int margin = 6, gap = 6;
+    // Forward at the left, Cancel in the middle, Back at the right, along the bottom; in a
+    // narrow window on two rows or one above the other, Forward first.
     const int h = fwd_->sizeHint().height();
-    const int w = std::max(1, (width() - 2 * margin - 2 * gap) / 3);
-    const int top = height() - margin - h;
-    fwd_->setGeometry(margin, top, w, h);
-    stop_->setGeometry(margin + w + gap, top, w, h);
-    back_->setGeometry(margin + 2 * (w + gap), top, w, h);
+    const int rows = ButtonRows(width());
+    const int top = height() - kMargin - ButtonsHeight(width());
+    if (rows == 1) {
+        const int w = std::max(1, (width() - 2 * kMargin - 2 * kGap) / 3);
+        fwd_->setGeometry(kMargin, top, w, h);
+        stop_->setGeometry(kMargin + w + kGap, top, w, h);
+        back_->setGeometry(kMargin + 2 * (w + kGap), top, w, h);
+    } else if (rows == 2) {
+        const int w = std::max(1, (width() - 2 * kMargin - kGap) / 2);
+        fwd_->setGeometry(kMargin, top, w, h);
+        stop_->setGeometry(kMargin + w + kGap, top, w, h);
+        back_->setGeometry(kMargin, top + h + kGap, w, h);
+    } else {
+        const int w = std::max(1, width() - 2 * kMargin);
+        fwd_->setGeometry(kMargin, top, w, h);
+        stop_->setGeometry(kMargin, top + h + kGap, w, h);
+        back_->setGeometry(kMargin, top + 2 * (h + kGap), w, h);
+    }
     // The text fills the rest.
-    labels_[0]->setGeometry(0, 0, width(), std::max(1, top - margin / 2));
-    labels_[1]->setGeometry(margin + 2, margin, std::max(1, width() - 2 * margin - 4),
-                            std::max(1, top - 2 * margin));
+    labels_[0]->setGeometry(0, 0, width(), std::max(1, top - kMargin / 2));
+    labels_[1]->setGeometry(kMargin + 2, kMargin, std::max(1, width() - 2 * kMargin - 4),
+                            std::max(1, top - 2 * kMargin));
 }
 
 void FormShowOff::resizeEvent(QResizeEvent* e) {
@@ -307,55 +348,62 @@ bool MDIKSTR::StartShowOff() {
 }
 
 void MDIKSTR::PlaceShowOff(bool sidePanel) {
-    if (sidePanel != sidePanel_) {
-        // The card table leaves room at its right for the side panel, or takes it back.
-        sidePanel_ = sidePanel;
-        LayOut();
-    }
-    const QRect table = handsSub_->geometry();
-    QRect want;
-    if (sidePanel) {
-        const QSize a = area_->viewport()->size();
-        const int left = table.x() + table.width();
-        want = QRect(left, 0, std::max(1, a.width() - (left + 8)), std::max(1, a.height() - 50));
-    } else {
-        want = ShowOffOverTable(table);
-    }
-    if (showOffSub_->geometry() != want) showOffSub_->setGeometry(want);
+    // Over the card table where it covers nothing the player needs (cards, calls, the bidding
+    // box, OOP'S, the windows in view); where the table leaves no such room, and on the two
+    // pages that ask for it, in the strip at the table's right, the table making room for it.
     showOff_->SetSidePanelCaptions(sidePanel);
+    // The layouts below do not place the window again meanwhile.
+    Placing placing(placingShowOff_);
+    if (!sidePanel) {
+        if (sidePanel_) {
+            sidePanel_ = false;
+            LayOut();
+        }
+        if (auto place = ShowOffOverTable(handsSub_->geometry())) {
+            if (showOffSub_->geometry() != *place) showOffSub_->setGeometry(*place);
+            return;
+        }
+    }
+    if (!sidePanel_) {
+        sidePanel_ = true;
+        LayOut();
+    } else {
+        PlaceSidePanel();
+        DockWhy();
+    }
 }
 
-QRect MDIKSTR::ShowOffOverTable(const QRect& table) const {
-    // Centred over the card table. The pages that ask for a click on the deck or in the
-    // bidding box, which lie in the middle of the table, keep them clear: the window stands
-    // where it hides the least of them, nearest the centre first.
-    const int step = G.TutorialStep;
-    const bool clickInMiddle = step == 2 || step == 10 || step == 11;
-    QList<QRect> keepClear;
-    if (clickInMiddle && hands_->Image(0).visible)
-        keepClear << hands_->ImagePixels(0).translated(table.topLeft());
-    if (clickInMiddle && G.BidTableShown && bidSub_->isVisible())
-        keepClear << bidSub_->geometry();
-    const int w = FormShowOff::kWidth, h = FormShowOff::kHeight;
-    const int cx = table.x() + (table.width() - w) / 2, cy = table.y() + (table.height() - h) / 2;
-    const int right = table.right() + 1 - w, bottom = table.bottom() + 1 - h;
-    const QPoint places[] = {{cx, cy},        {cx, table.y()}, {cx, bottom},
-                             {table.x(), cy}, {right, cy},     {table.x(), table.y()},
-                             {right, table.y()}, {table.x(), bottom}, {right, bottom}};
-    QRect best;
-    long bestHidden = -1;
-    for (QPoint p : places) {
-        // Never above or left of the area, where its title bar could not be reached.
-        QRect r(std::max(0, p.x()), std::max(0, p.y()), w, h);
-        long hidden = 0;
-        for (const QRect& k : keepClear) {
-            const QRect both = r.intersected(k);
-            if (!both.isEmpty()) hidden += long(both.width()) * both.height();
-        }
-        if (bestHidden < 0 || hidden < bestHidden) best = r, bestHidden = hidden;
-        if (hidden == 0) break;
+void MDIKSTR::PlaceSidePanel() {
+    const QRect table = handsSub_->geometry();
+    const QSize a = area_->viewport()->size();
+    const int left = table.x() + table.width();
+    const int width = std::max(1, a.width() - (left + 8));
+    int height = std::max(1, a.height() - 50);
+    // With the Why window in the same strip: the panel as tall as its page needs, the Why
+    // window below it with the rest, and no less than kMinWhyHeight.
+    if (G.WhyShown) {
+        const int frame = showOffSub_->height() - showOff_->height();
+        const int need = showOff_->NeededHeight(width - (showOffSub_->width() - showOff_->width())) + frame;
+        height = std::max(1, std::min(need, height - kMinWhyHeight));
     }
-    return best;
+    const QRect want(left, 0, width, height);
+    if (showOffSub_->geometry() != want) showOffSub_->setGeometry(want);
+}
+
+std::optional<QRect> MDIKSTR::ShowOffOverTable(const QRect& table) const {
+    // Centred over the card table when that covers nothing, else as near the centre as can be.
+    const QSize size(FormShowOff::kWidth, FormShowOff::kHeight);
+    const QRect room(QPoint(0, 0), area_->viewport()->size());
+    const QPoint centred(table.x() + (table.width() - size.width()) / 2,
+                         table.y() + (table.height() - size.height()) / 2);
+    return FreePlace(size, room, KeepClear(showOffSub_), centred);
+}
+
+void MDIKSTR::KeepShowOffClear() {
+    // The table changed under the walk-through's window: it moves off what it now covers.
+    if (placingShowOff_ || !G.ShowOffShown || sidePanel_ || !showOffSub_->isVisible()) return;
+    if (!MeetsAny(showOffSub_->geometry(), KeepClear(showOffSub_))) return;
+    PlaceShowOff(false);
 }
 
 void MDIKSTR::ShowOffPages() {
@@ -412,8 +460,18 @@ void MDIKSTR::ShowOffPages() {
             G.IgnoreNextBidClick = -1;
         }
         if (step == 13) showOffSub_->show();
-        // 6. The buttons along the bottom, the text above them.
+        // 6. The buttons along the bottom, the text above them; a panel in the strip at the
+        //    right takes the height its text needs. A title too long for a narrow window's
+        //    title bar heads the text as well.
+        QFont titleFont = showOffSub_->font();
+        titleFont.setBold(true);
+        if (QFontMetrics(titleFont).horizontalAdvance(page->title) > showOffSub_->width() - kTitleBarRoom)
+            text = "<b>" + QString(page->title).toHtmlEscaped() + "</b><br><br>" + text;
         showOff_->SetText(text);
+        if (sidePanel_) {
+            PlaceSidePanel();
+            DockWhy();
+        }
         if (!G.ShowOffShown) {
             ShowOffClosed();
             return;

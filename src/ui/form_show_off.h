@@ -62,6 +62,8 @@ public:
     // The page text, and the buttons along the bottom with the text label fitted above them.
     void SetText(const QString& text);
     void LayOutControls();
+    // The height the window's inside needs at that width for its text and its buttons.
+    int NeededHeight(int width) const;
     // The captions of the two side-panel pages ("Fwd", "End") or of the others.
     void SetSidePanelCaptions(bool sidePanel);
     QString Text() const;
@@ -74,6 +76,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    static constexpr int kMargin = 6, kGap = 6;
+    // The rows the three buttons take at that width (1 to 3), and the height they take.
+    int ButtonRows(int width) const;
+    int ButtonsHeight(int width) const;
     MDIKSTR& main_;
     QLabel* labels_[2] = {};
     QPushButton* fwd_ = nullptr;

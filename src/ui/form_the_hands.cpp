@@ -1,5 +1,6 @@
 #include "ui/form_the_hands.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "core/thinking.h"
 #include "ui/card_renderer.h"
 #include "ui/form_bid_table.h"
+#include "ui/free_place.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
 
@@ -43,6 +45,9 @@ FormTheHands::FormTheHands(MDIKSTR& main) : main_(main) {
     rewind_ = new QPushButton("OOP'S", this);
     rewind_->setObjectName("ComRewind");
     rewind_->setFocusPolicy(Qt::NoFocus);
+    // A plain face, so that its text has the whole button (its size follows the text).
+    rewind_->setStyleSheet("QPushButton { background-color: #d4d0c8; color: black; "
+                           "border: 1px solid #808080; padding: 0px; }");
     rewind_->hide();
     connect(rewind_, &QPushButton::clicked, this, &FormTheHands::ComRewind_Click);
     direction_[11] = "West";
@@ -133,8 +138,8 @@ void FormTheHands::ReSize() {
         cells_[(East - 1) * 7 + c + 1].rect = TwipRect(eastLeft_ - side, th / 2 - 3.5 * side + c * side, side, side);
     }
     // Direction labels: North's and South's letters stacked beside their hands, West below
-    // West's column and East above East's column.
-    const int letterH = std::max(150, h / 6), letterW = std::max(150, w / 4);
+    // West's column and East above East's column. The five letters stay within the row.
+    const int letterH = std::min(std::max(150, h / 6), h / 5), letterW = std::max(150, w / 4);
     const int northRight = baseRect_[IndexOf(North, 13)].right();
     const int southLeft = baseRect_[IndexOf(South, 13)].left();
     for (int i = 0; i < 5; ++i) {
@@ -143,14 +148,84 @@ void FormTheHands::ReSize() {
     }
     directionRect_[11] = TwipRect(0, baseRect_[IndexOf(West, 1)].bottom() + 15, w, letterH);
     directionRect_[12] = TwipRect(eastLeft_, baseRect_[IndexOf(East, 1)].top() - letterH - 15, w, letterH);
-    // The rewind button in the bottom-right corner, clear of the hands.
-    QRect rw = ToPixels(TwipRect(tw - 1.1 * w, th - h / 2.5 - 60, w, h / 2.5));
-    rewind_->setGeometry(rw);
+    // The labels are not shown with small faces, whose rows leave them no room.
+    directionsShown_ = directionsDealt_ && !faces;
+    // The contract in the top-left corner, as wide as its longest text.
+    QFont contractFont = font();
+    contractFont.setBold(true);
+    contractFont.setPixelSize(std::max(10, Twips(cellH_) / 4));
+    const QFontMetrics cm(contractFont);
+    contractRect_ = QRect(6, 4, cm.horizontalAdvance("7 N R") + 4, cm.height() + 6);
+    PlaceRewind();
     // The hands drawn again: all of them during the auction, the remaining cards in the play.
     if (G.Dealing || G.PlayInProgress)
         for (int seat = 1; seat <= 4; ++seat) RefreshRow(seat);
     update();
 }
+
+void FormTheHands::PlaceRewind() {
+    // The rewind button takes a free corner at the bottom right: clear of every card place,
+    // the tricks taken, the calls and the labels, in the largest font that finds room.
+    QList<QRect> taken;
+    for (int i = 0; i <= 56; ++i) taken << ToPixels(baseRect_[i]);
+    for (int k = 1; k <= 26; ++k) taken << ToPixels(trickRect_[k]);
+    for (int c = 1; c <= 28; ++c) taken << ToPixels(cells_[c].rect);
+    for (int i = 1; i <= 12; ++i)
+        if (directionsShown_) taken << ToPixels(directionRect_[i]);
+    taken << contractRect_;
+    const QRect table = rect().adjusted(2, 2, -2, -2);
+    QFont f = rewind_->font();
+    for (int px = std::max(8, Twips(cellH_) / 5); px >= 6; --px) {
+        f.setPixelSize(px);
+        const QFontMetrics fm(f);
+        const QSize size(fm.horizontalAdvance(rewind_->text()) + 12, fm.height() + 8);
+        auto place = FreePlace(size, table, taken, table.bottomRight() - QPoint(size.width(), size.height()));
+        if (place || px == 6) {
+            rewind_->setFont(f);
+            rewind_->setGeometry(place ? *place : QRect(table.bottomRight() - QPoint(size.width(), size.height()), size));
+            return;
+        }
+    }
+}
+
+QList<QRect> FormTheHands::KeepClear() const {
+    // What the player needs to see, in the table's pixels: the cards, the calls (every cell
+    // while the auction runs), the trick, the tricks taken, the contract, the seat names and
+    // OOP'S.
+    QList<QRect> r;
+    for (int i = 0; i <= 56; ++i)
+        if (cards_[i].visible && cards_[i].picture != Picture::Empty) r << ImagePixels(i);
+    // During the play the places of the trick too, where the next cards will fall.
+    if (G.PlayInProgress)
+        for (int seat = 1; seat <= 4; ++seat) r << ToPixels(baseRect_[52 + seat]);
+    const bool auction = G.Dealing && !G.PlayInProgress;
+    for (int c = 1; c <= 28; ++c)
+        if (auction || cells_[c].symbol != 14 || !cells_[c].letter.isEmpty())
+            r << ToPixels(cells_[c].rect);
+    for (int k = 1; k <= 26; ++k)
+        if (trickShown_[k]) r << ToPixels(trickRect_[k]);
+    if (contractShown_) r << contractRect_;
+    if (directionsShown_)
+        for (int i = 1; i <= 12; ++i) r << ToPixels(directionRect_[i]);
+    if (!rewind_->isHidden()) r << rewind_->geometry();
+    return r;
+}
+
+QRect FormTheHands::InsideTheCalls() const {
+    // Between the four rows of call cells: North's above, South's below, West's and East's at
+    // the sides.
+    const QRect north = ToPixels(cells_[(North - 1) * 7 + 1].rect);
+    const QRect south = ToPixels(cells_[(South - 1) * 7 + 1].rect);
+    const QRect west = ToPixels(cells_[(West - 1) * 7 + 1].rect);
+    const QRect east = ToPixels(cells_[(East - 1) * 7 + 1].rect);
+    return QRect(QPoint(west.right() + 1, north.bottom() + 1), QPoint(east.left() - 1, south.top() - 1));
+}
+
+QRect FormTheHands::DirectionPixels(int index) const { return ToPixels(directionRect_[index]); }
+
+QRect FormTheHands::CellPixels(int index) const { return ToPixels(cells_[index].rect); }
+
+QRect FormTheHands::TrickTakenPixels(int index) const { return ToPixels(trickRect_[index]); }
 
 bool FormTheHands::FaceUp(int player) const {
     if (G.Visible[player]) return true;
@@ -197,7 +272,7 @@ void FormTheHands::Deal() {
             cards_[IndexOf(seat, pos)].rect = baseRect_[IndexOf(seat, pos)];
             PutCard(seat, pos);
         }
-    ShowDirections(G.WindowMode != 0 && !G.Options.Faces);
+    ShowDirections(G.WindowMode != 0);
     cards_[0].visible = false;
     update();
 }
@@ -378,7 +453,8 @@ void FormTheHands::SetPipOrder() {
 }
 
 void FormTheHands::ShowDirections(bool on) {
-    directionsShown_ = on;
+    directionsDealt_ = on;
+    directionsShown_ = on && !G.Options.Faces;
     update();
 }
 
@@ -399,7 +475,7 @@ void FormTheHands::ResetForm() {
         cells_[c].letter.clear();
     }
     for (int k = 1; k <= 26; ++k) trickShown_[k] = false;
-    directionsShown_ = false;
+    directionsDealt_ = directionsShown_ = false;
     rewind_->hide();
     main_.ResetInfoCaptions();
     main_.ResetToolWindows();
@@ -486,8 +562,7 @@ void FormTheHands::paintEvent(QPaintEvent*) {
         p.setFont(f);
         const QColor red(200, 20, 30);
         p.setPen(suit_ == "D" || suit_ == "H" ? red : Qt::black);
-        QRect r(6, 4, Twips(cellW_), f.pixelSize() + 6);
-        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, level_ + " " + suit_ + " " + doubled_);
+        p.drawText(contractRect_, Qt::AlignLeft | Qt::AlignVCenter, level_ + " " + suit_ + " " + doubled_);
     }
     // The seat names.
     if (directionsShown_) {

@@ -2,6 +2,7 @@
 // deck. One painted widget that keeps the table's picture arrays as plain data.
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -85,6 +86,16 @@ public:
     const CallCell& Cell(int index) const { return cells_[index]; }
     bool TrickTakenShown(int index) const { return trickShown_[index]; }
     QRect TrickTakenRect(int index) const { return trickRect_[index]; }
+    // The same places in the table's pixels.
+    QRect TrickTakenPixels(int index) const;
+    QRect CellPixels(int index) const;
+    QRect DirectionPixels(int index) const;
+    QRect ContractPixels() const { return contractRect_; }
+    bool ContractShown() const { return contractShown_; }
+    // What the player needs to see, in the table's pixels: nothing may stand over these.
+    QList<QRect> KeepClear() const;
+    // The room between the four seats' call cells, in the table's pixels.
+    QRect InsideTheCalls() const;
     int CellWidth() const { return cellW_; }
     int CellHeight() const { return cellH_; }
     int SouthTop() const { return southTop_; }
@@ -110,6 +121,8 @@ private:
     int IndexOf(int player, int position) const { return (player - 1) * 13 + position; }
     void DrawDeck();
     void ShowDirections(bool on);
+    // OOP'S in a free corner, in a font that fits there.
+    void PlaceRewind();
     void RightButton(int index);
 
     MDIKSTR& main_;
@@ -122,7 +135,9 @@ private:
     bool contractShown_ = false;
     QString direction_[13];
     QRect directionRect_[13];
+    bool directionsDealt_ = false;  // shown for this deal, unless small faces hide them
     bool directionsShown_ = false;
+    QRect contractRect_;  // pixels
     QPushButton* rewind_ = nullptr;
     bool rewindAvailable_ = false;
     bool rewindRunning_ = false;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -121,7 +122,8 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
     statusLine_->setObjectName("StatusLine");
     statusBar()->setObjectName("StatusBar");
     statusBar()->addWidget(statusLine_, 1);
-    statusBar()->setMinimumHeight(statusLine_->fontMetrics().height() + 8);
+    statusLine_->setWordWrap(true);
+    FitStatusLine();
     UpdateStatusLine();
     BuildLibraryParts();
     // The standard shortcuts: Deal starts a new game, OOP'S undoes.
@@ -275,6 +277,10 @@ bool MDIKSTR::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress && GameKey(watched, static_cast<QKeyEvent*>(e)))
         return true;
     if (e->type() == QEvent::Move) RememberToolPosition(watched);
+    if (e->type() == QEvent::Resize && watched == statusLine_) FitStatusLine();
+    // The room for the table changed without the window changing size (the status bar grew).
+    if (e->type() == QEvent::Resize && watched == area_->viewport() && !resizing_ && G.HandsShown)
+        LayOut();
     if (watched == area_->viewport() && e->type() == QEvent::MouseButtonPress) {
         BackgroundClick();
     } else if (e->type() == QEvent::Close) {
@@ -336,9 +342,23 @@ bool MDIKSTR::GameKey(QObject* watched, QKeyEvent* e) {
 
 QString MDIKSTR::StatusText() const { return statusLine_->text(); }
 
+void MDIKSTR::FitStatusLine() {
+    // As tall as the longest line needs at this width, so that the bar keeps its height, and
+    // the table its place, whichever line it shows; the line wraps rather than being cut.
+    const int width = statusLine_->width() > 0 ? statusLine_->width() : this->width() - 30;
+    const QFontMetrics fm(statusLine_->font());
+    int height = fm.height();
+    for (const QString& line : {QString(kLongestStatusLine), statusLine_->text()})
+        height = std::max(height, fm.boundingRect(QRect(0, 0, std::max(1, width), 10000),
+                                                  Qt::TextWordWrap, line).height());
+    if (statusBar()->minimumHeight() != height + 8) statusBar()->setMinimumHeight(height + 8);
+}
+
 void MDIKSTR::UpdateStatusLine() {
     const QString line = QString::fromStdString(StatusLine());
-    if (statusLine_->text() != line) statusLine_->setText(line);
+    if (statusLine_->text() == line) return;
+    statusLine_->setText(line);
+    FitStatusLine();
 }
 
 void MDIKSTR::MenuDeal_Click() {

@@ -37,6 +37,7 @@ class FormWhy;
 class FormAnalysis;
 class FormScore;
 class FormShowOff;
+class FormHelp;
 class QtHost;
 class LibraryBuild;
 
@@ -151,10 +152,26 @@ public:
     bool ShowOffSidePanel() const { return sidePanel_; }
     // Lays the card table and the bidding box out again for the main window's size.
     void LayOut();
+    // What no window may cover, in the MDI area's pixels: the table's cards, calls, labels and
+    // OOP'S, the bidding box and (with `windows`) every other window shown except `except`.
+    QList<QRect> KeepClear(const QMdiSubWindow* except = nullptr, bool windows = true) const;
+    // Moves a window to the place nearest `preferred` where it covers none of that; when the
+    // windows leave no such place, to the nearest place clear of the table and the bidding
+    // box; when there is none either, to `preferred`. Returns whether it covers nothing.
+    bool PlaceClear(QMdiSubWindow* sub, QPoint preferred);
+    // The top-left corner that centres a window of that size in the MDI area.
+    QPoint CentredIn(QSize size) const;
 
     // The status bar's line: the dealer, vulnerability, contract, tricks and whose turn it is.
     void UpdateStatusLine();
     QString StatusText() const;
+    QLabel* StatusLabel() const { return statusLine_; }
+    // The status bar's height for the longest line it shows, at the line's width now.
+    void FitStatusLine();
+    // The longest line the status bar shows.
+    static constexpr const char* kLongestStatusLine =
+        "Dealer: North   Vulnerable: North-South   Contract: 7N XX by North   Tricks: NS 13, "
+        "EW 13   Your card from dummy";
 
     // The Show Points and Show QT captions while a deal is prepared, and after it is shown.
     void ResetInfoCaptions();
@@ -191,6 +208,8 @@ public:
     // Analysis button of the result). Tells the player when there is none yet.
     void ShowAnalysis();
     FormAnalysis& Analysis() { return *analysis_; }
+    // The help window (Help, HTML Help), made at its first use.
+    FormHelp& HelpWindow();
     QWidget* AnalysisWindow() const { return analysis_; }
     // Claim the remaining tricks (File, Claim the Rest): granted when double dummy gives
     // North-South every trick left, then played out along the solver's line.
@@ -220,6 +239,16 @@ private:
     static constexpr int kTableLeftTwips = 1650;
     // The room the card table leaves at its right for the Why window.
     static constexpr int kWhyRoomTwips = 2400;
+    // The narrowest card table beside the Why window: narrower, and the bidding box's
+    // captions would no longer be legible.
+    static constexpr int kMinTableBesideWhyTwips = 4500;
+    // The least height of the Why window below the walk-through's panel, in pixels.
+    static constexpr int kMinWhyHeight = 90;
+    // The strip at the right when the Why window and the walk-through's panel share it.
+    static constexpr int kSharedStripTwips = 3600;
+    int RightStripWidth() const;
+    // The width a child window's title bar keeps for its icon and buttons, in pixels.
+    static constexpr int kTitleBarRoom = 60;
 
     QAction* AddItem(QMenu* menu, const QString& caption, const char* name, bool checkable = false);
     QMenu* AddMenu(const QString& title, const char* name, QMenu* parent = nullptr);
@@ -236,14 +265,25 @@ private:
     void BuildHelpMenu();
     void ApplyCheckMarks();
     void OneLevelChosen(QAction* chosen);
+    // Asks before scores are cleared; true when the player says Yes.
+    bool ConfirmClear(const char* question);
     void BackgroundClick();
     QMdiSubWindow* AddToolWindow(QWidget* form, const char* name, const QString& caption);
     void ActivationChanged(Window w, Qt::WindowStates oldState, Qt::WindowStates newState);
     void LostFocus(Window w);
-    // Centres a child window in the main window.
-    void Centre(QMdiSubWindow* sub);
-    // After an Always Up item: the table is laid out again unless it stands at 1650 twips.
+    // After an Always Up item: the table is laid out again for the windows beside it.
     void LayOutUnlessShifted();
+    // The history windows shown (bids made, tricks played, score pad) in the strip at the
+    // card table's left: each one's place, kept in toolPlace_; returns the strip's width.
+    int PlaceToolStrip();
+    std::map<Window, QPoint> toolPlace_;
+    // The top of the Why window in the strip at the right: below the walk-through's panel
+    // when the two share it.
+    int WhyTop() const;
+    // The walk-through's panel in the strip at the right of the card table.
+    void PlaceSidePanel();
+    // Pixels between the columns of the strip and the card table.
+    static constexpr int kToolGap = 2;
     void SetBackgroundColor();
     void ApplyBackground();
     void RubbersCaption();
@@ -287,7 +327,9 @@ private:
     QtHost* host_ = nullptr;
     // The walk-through's start and pages (form_show_off.cpp).
     bool StartShowOff();
-    QRect ShowOffOverTable(const QRect& table) const;
+    std::optional<QRect> ShowOffOverTable(const QRect& table) const;
+    // After a new layout: the walk-through's window moves off anything it has come to cover.
+    void KeepShowOffClear();
     void ShowOffPages();
     void EndShowOff();
     // Waits on the page shown until Forward, Back or Cancel; false when the window went away.
@@ -295,6 +337,7 @@ private:
     // The walk-through window is gone: the walk-through ends where it stands.
     void ShowOffClosed();
     bool sidePanel_ = false;
+    bool placingShowOff_ = false;
     // The hand in progress gives way to the walk-through; its pages follow once it has.
     bool showOffAfterHand_ = false;
     bool startUpOffered_ = false;
@@ -302,6 +345,7 @@ private:
     // Told once the window is placed: a damaged settings file, a settings file not written.
     std::string startUpDamage_, startUpWriteError_;
     FormAnalysis* analysis_ = nullptr;
+    FormHelp* help_ = nullptr;
     // The reasons of the hand being played, by card, and the card proposed at each seat's turn.
     std::map<int, std::string> handWhy_;
     int proposed_[5][14] = {};
@@ -338,6 +382,15 @@ private:
     std::optional<HandFilter> handSet_;
     void BuildLibraryParts();
 };
+
+// The questions asked before the Clear Scores items clear anything.
+constexpr const char* kClearScorePadQuestion =
+    "Clear Score Pad?\nThe points of the rubber being played, above and below the line, are lost.";
+constexpr const char* kClearRubberScoresQuestion =
+    "Clear Rubber Scores?\nThe count of rubbers won and lost goes back to 0.";
+constexpr const char* kClearAllScoresQuestion =
+    "Clear All Scores?\nThe points of the rubber being played and the count of rubbers won and "
+    "lost are lost.";
 
 // The environment variable that names the directory of the settings file (for tests).
 constexpr const char* kSettingsDirVariable = "KESTREL_CONFIG_DIR";

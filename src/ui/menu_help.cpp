@@ -2,13 +2,12 @@
 #include "ui/main_window.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
-#include <QUrl>
 
+#include "ui/form_help.h"
 #include "ui/help_pages.h"
 #include "ui/qt_host.h"
 
@@ -115,18 +114,19 @@ void MDIKSTR::BuildHelpMenu() {
                        Buttons::Ok, Icon::Critical, "Kestrel");
             return;
         }
-        QString page = QDir(dir).filePath("aboutkstr.html");
-        if (QMessageBox::information(this, "Kestrel",
-                                     "OK starts your browser with the help pages. Without a "
-                                     "browser associated with the html extension this help "
-                                     "cannot be used.",
-                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
-            QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+        // The pages in the program's own help window, which can also open them in a browser.
+        HelpWindow().ShowPage(dir);
     });
     connect(AddItem(help, "&About", "MenuAbout"), &QAction::triggered, this, [this] {
         Message("About", QString("Kestrel\n") + kVersion);
         Message("About", kCredits);
     });
+}
+
+FormHelp& MDIKSTR::HelpWindow() {
+    // A window of its own beside the game, made at its first use.
+    if (!help_) help_ = new FormHelp(this);
+    return *help_;
 }
 
 void MDIKSTR::Message(const QString& title, const QString& text) {

@@ -10,6 +10,7 @@
 #include "scoring/rubber.h"
 #include "ui/form_bid_table.h"
 #include "ui/form_the_hands.h"
+#include "ui/qt_host.h"
 #include "ui/settings_dialogs.h"
 
 namespace kestrel::ui {
@@ -96,16 +97,28 @@ void MDIKSTR::BuildOptionsMenu() {
         connect(a, &QAction::triggered, this, [this, a] { OneLevelChosen(a); });
     }
     QMenu* clear = AddMenu("Clear Scores", "MenuClearScores", options);
-    // The score resets belong to the scoring engine; the menu only asks for them.
+    // The score resets belong to the scoring engine; the menu only asks for them, once the
+    // player has said yes: the scores cleared cannot be had back.
     // The scoring engine clears the records and, while the pad is open, its labels.
     connect(AddItem(clear, "Clear Score Pad", "MenuClearScorePad"), &QAction::triggered, this,
-            [] { kestrel::MenuClearScorePad(); });
+            [this] {
+                if (ConfirmClear(kClearScorePadQuestion)) kestrel::MenuClearScorePad();
+            });
     connect(AddItem(clear, "Clear Rubber Scores", "MenuClearRubberScores"), &QAction::triggered,
-            this, [] { kestrel::MenuClearRubberScores(); });
+            this, [this] {
+                if (ConfirmClear(kClearRubberScoresQuestion)) kestrel::MenuClearRubberScores();
+            });
     connect(AddItem(clear, "Clear All Scores", "MenuClearAllScores"), &QAction::triggered, this,
-            [] { kestrel::MenuClearAllScores(); });
+            [this] {
+                if (ConfirmClear(kClearAllScoresQuestion)) kestrel::MenuClearAllScores();
+            });
     connect(AddItem(options, "Dont &Score Hand", "MenuDontScoreHand", true), &QAction::toggled,
             this, [](bool on) { G.Options.DontScoreHand = MenuFlag(on); });
+}
+
+bool MDIKSTR::ConfirmClear(const char* question) {
+    // No is the answer Enter gives: nothing is lost by a key pressed in passing.
+    return host_->Ask(question, Buttons::YesNo, Icon::Question, "", Answer::No) == Answer::Yes;
 }
 
 void MDIKSTR::OneLevelChosen(QAction* chosen) {

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/cards.h"
 #include "core/host.h"
@@ -74,7 +75,7 @@ FormSetSpeed::FormSetSpeed(QWidget* main) : SettingsDialog(main) {
         bar->setMinimumWidth(200);
         auto* text = new QLineEdit(this);
         text->setObjectName(row.text);
-        text->setReadOnly(true);
+        text->setMaxLength(5);
         text->setFixedWidth(50);
         grid->addWidget(bar, i, 0);
         grid->addWidget(text, i, 1);
@@ -85,14 +86,37 @@ FormSetSpeed::FormSetSpeed(QWidget* main) : SettingsDialog(main) {
         bar->setValue(*row.setting);
         text->setText(QString::fromStdString(Str(*row.setting)));
         int* setting = row.setting;
-        // A click or the dragged thumb: the setting takes the value at once.
+        // A click or the dragged thumb: the setting takes the value at once. The box shows it,
+        // unless the value comes from what is being typed there.
         connect(bar, &QScrollBar::valueChanged, this, [this, bar, text, setting](int v) {
             *setting = v;
-            text->setText(QString::fromStdString(Str(v)));
+            if (!typing_) text->setText(QString::fromStdString(Str(v)));
             if (!bar->isSliderDown()) emit changed();
         });
         connect(bar, &QScrollBar::sliderReleased, this, [this] { emit changed(); });
+        // A number typed takes effect as it is typed, within the bar's range.
+        connect(text, &QLineEdit::textEdited, this, [this, i](const QString&) { TakeTyped(i, false); });
+        connect(text, &QLineEdit::editingFinished, this, [this, i] { TakeTyped(i, true); });
     }
+}
+
+void FormSetSpeed::TakeTyped(int i, bool finished) {
+    bool ok = false;
+    const int typed = texts_[i]->text().trimmed().toInt(&ok);
+    if (ok) {
+        typing_ = !finished;
+        bars_[i]->setValue(std::clamp(typed, bars_[i]->minimum(), bars_[i]->maximum()));
+        typing_ = false;
+    }
+    // Finished: the box shows the value in force (a number out of range is brought within it,
+    // anything else gives way to the value as it was).
+    if (finished) texts_[i]->setText(QString::fromStdString(Str(bars_[i]->value())));
+}
+
+void FormSetSpeed::done(int r) {
+    // Closing takes what is typed in a box not yet left.
+    for (int i = 0; i < 4; ++i) TakeTyped(i, true);
+    QDialog::done(r);
 }
 
 // ---------------------------------------------------------------------------

@@ -32,9 +32,16 @@ class FormSetSpeed : public SettingsDialog {
 public:
     explicit FormSetSpeed(QWidget* main);
 
+protected:
+    void done(int r) override;
+
 private:
+    // The number typed in box i becomes the bar's value, within its range; `finished` when
+    // the box is left, which also shows the value in force there.
+    void TakeTyped(int i, bool finished);
     QScrollBar* bars_[4];
     QLineEdit* texts_[4];
+    bool typing_ = false;
 };
 
 // Whose cards are shown face up. South's always are.

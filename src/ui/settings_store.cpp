@@ -92,11 +92,16 @@ void MDIKSTR::OfferAtStartUp() {
     // What went wrong with the settings file.
     if (!startUpDamage_.empty()) Tell(startUpDamage_);
     if (!startUpWriteError_.empty()) ReportWriteFailure(startUpWriteError_);
-    // The walk-through.
-    if (G.AskTutorial == 6 &&
-        host_->Ask(kTutorialOffer, Buttons::YesNo, Icon::Question, "") == Answer::Yes) {
-        G.TutorialStep = 0;
-        ShowOff();
+    // The walk-through. Declined, it is not offered again (Help, Tutorial starts it at any
+    // time), as a No to the question on its last page is kept.
+    if (G.AskTutorial == 6) {
+        if (host_->Ask(kTutorialOffer, Buttons::YesNo, Icon::Question, "") == Answer::Yes) {
+            G.TutorialStep = 0;
+            ShowOff();
+        } else {
+            G.AskTutorial = 7;
+            WriteSettingsFile();
+        }
     }
     // A saved game (not when the program was closed during the walk-through).
     if (!G.SavedGame.empty() && !G.Ending) {

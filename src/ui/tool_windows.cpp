@@ -6,6 +6,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "core/state.h"
 #include "scoring/rubber.h"
@@ -17,6 +19,7 @@
 #include "ui/form_show_off.h"
 #include "ui/form_the_hands.h"
 #include "ui/form_why.h"
+#include "ui/free_place.h"
 #include "ui/twips.h"
 
 namespace kestrel::ui {
@@ -53,16 +56,7 @@ QMdiSubWindow* MDIKSTR::SubWindow(Window w) const {
     }
 }
 
-void MDIKSTR::Centre(QMdiSubWindow* sub) {
-    QSize a = area_->viewport()->size(), s = sub->size();
-    sub->move(a.width() / 2 - s.width() / 2, a.height() / 2 - s.height() / 2);
-}
-
 void MDIKSTR::ShowChild(Window w) {
-    const QSize a = area_->viewport()->size();
-    // Beside the card table when it stands shifted right, or is about to be because this
-    // window is kept up: then the window goes to its remembered height at the left edge.
-    const bool tableShifted = handsSub_->x() != 0;
     Placing placing(placing_);
     switch (w) {
         case Window::Hands:
@@ -80,8 +74,9 @@ void MDIKSTR::ShowChild(Window w) {
             G.ContinueShown = -1;
             continueSub_->setWindowTitle(continue_->Caption());
             continueSub_->adjustSize();
-            // Centred in the main window.
-            Centre(continueSub_);
+            // Centred in the main window, unless it would stand over cards, calls or windows
+            // in view: then at the nearest place where it covers none of them.
+            PlaceClear(continueSub_, CentredIn(continueSub_->size()));
             continueSub_->show();
             continueSub_->raise();
             continue_->FocusButton();
@@ -89,19 +84,14 @@ void MDIKSTR::ShowChild(Window w) {
         }
         case Window::Bids:
             if (!G.BidsShown) {
-                // Loading: beside the shifted card table at its remembered height, or centred.
+                // Loading: in the strip beside the card table (LayOut), at its remembered height.
                 bidsSub_->adjustSize();
-                if (tableShifted || Checked("MenuBidsUp")) {
-                    const int top = Twips(G.BidsWindowTop);
-                    bidsSub_->move(0, a.height() > top + bidsSub_->height() ? top : 0);
-                } else {
-                    Centre(bidsSub_);
-                }
                 bids_->ClearTable();
                 bids_->ShowHandInfo();
                 G.BidsShown = -1;
             }
             bidsSub_->show();
+            LayOut();
             bidsSub_->raise();
             area_->setActiveSubWindow(bidsSub_);
             bids_->Form_Activate();
@@ -110,44 +100,25 @@ void MDIKSTR::ShowChild(Window w) {
             if (!G.CardsPlayedShown) {
                 G.CardsPlayedShown = -1;
                 playedSub_->adjustSize();
-                if (tableShifted || Checked("MenuCardsPlayedUp")) {
-                    const int top = Twips(G.CardsPlayedWindowTop);
-                    const int h = playedSub_->height();
-                    playedSub_->move(0, a.height() > top + h ? top : a.height() - h);
-                } else {
-                    Centre(playedSub_);
-                }
                 // The whole play so far.
                 played_->ResetAll();
                 played_->Rebuild();
             }
             playedSub_->show();
+            LayOut();
             playedSub_->raise();
             area_->setActiveSubWindow(playedSub_);
             break;
         case Window::Score:
             if (!G.ScoreShown) {
                 scoreSub_->adjustSize();
-                const int wPad = scoreSub_->width(), hPad = scoreSub_->height();
-                if (tableShifted || Checked("MenuScoreUp")) {
-                    // Beside the shifted table, below the other tool windows: at its
-                    // remembered height, or against the bottom when the window is too short.
-                    const int top = Twips(G.ScoreWindowTop);
-                    scoreSub_->move(0, a.height() > top + hPad ? top : std::max(0, a.height() - hPad));
-                } else if (handsSub_->width() > 0) {
-                    // At the top, at the remembered position when the main window is wide
-                    // enough, else against its right edge.
-                    const int left = Twips(G.ScoreWindowTop);
-                    scoreSub_->move(a.width() > left + wPad ? left : a.width() - wPad, 0);
-                } else {
-                    Centre(scoreSub_);
-                }
                 // Filled from the score records: only the values above 0.
                 score_->EmptyLabels();
                 G.ScoreShown = -1;
                 LoadScorePad();
             }
             scoreSub_->show();
+            LayOut();
             scoreSub_->raise();
             area_->setActiveSubWindow(scoreSub_);
             break;
@@ -157,6 +128,8 @@ void MDIKSTR::ShowChild(Window w) {
                 // The table makes room for the window, which docks at its right.
                 G.WhyShown = -1;
                 LayOut();
+                // No room beside the table: the layout has closed it again.
+                if (!G.WhyShown) break;
                 DockWhy();
                 why_->Form_Load();
                 // During a hand the focus stays with the card table.
@@ -181,11 +154,13 @@ void MDIKSTR::HideChild(Window w) {
             handsSub_->hide();
             break;
         case Window::Bids:
-            // Hidden, still loaded: the calls keep being written.
+            // Hidden, still loaded: the calls keep being written. The table takes the room back.
             bidsSub_->hide();
+            LayOut();
             break;
         case Window::CardsPlayed:
             playedSub_->hide();
+            LayOut();
             break;
         case Window::Continue:
         case Window::Score:
@@ -207,10 +182,7 @@ void MDIKSTR::Unload(Window w) {
         case Window::CardsPlayed: G.CardsPlayedShown = 0; break;
         case Window::Score: G.ScoreShown = 0; break;
         case Window::Continue: G.ContinueShown = 0; break;
-        case Window::Why:
-            G.WhyShown = 0;
-            LayOut();
-            break;
+        case Window::Why: G.WhyShown = 0; break;
         case Window::ShowOff:
             G.ShowOffShown = 0;
             // The card table takes back the room of the side panel.
@@ -221,6 +193,9 @@ void MDIKSTR::Unload(Window w) {
             break;
         default: break;
     }
+    // The table takes back the room of a window that stood beside it.
+    if (w == Window::Bids || w == Window::CardsPlayed || w == Window::Score || w == Window::Why)
+        LayOut();
 }
 
 bool MDIKSTR::RequestClose(Window w) {
@@ -270,12 +245,12 @@ void MDIKSTR::LostFocus(Window w) {
     switch (w) {
         case Window::Bids:
             if (G.BidsShown && !Checked("MenuBidsUp")) {
-                bidsSub_->hide();
+                HideChild(Window::Bids);
                 BidsShownOnRequest = 0;
             }
             break;
         case Window::CardsPlayed:
-            if (G.CardsPlayedShown && !Checked("MenuCardsPlayedUp")) playedSub_->hide();
+            if (G.CardsPlayedShown && !Checked("MenuCardsPlayedUp")) HideChild(Window::CardsPlayed);
             break;
         case Window::Why:
             if (G.WhyShown && !Checked("MenuWhy")) whySub_->hide();
@@ -302,15 +277,21 @@ void MDIKSTR::DockWhy() {
     if (!whySub_ || !G.WhyShown) return;
     constexpr int p = 1;  // one pixel
     const int left = handsSub_->x() + handsSub_->width() + 2 * p;
-    // Already docked: nothing to do.
-    if (whySub_->x() == left) return;
-    whySub_->move(left, 0);
-    // Inside the main window it fills the room at the right, the text box with it.
+    // At the top, or below the walk-through's panel when that shares the strip.
+    const int top = WhyTop();
     const QSize a = area_->viewport()->size();
-    if (left < a.width()) {
-        whySub_->resize(std::max(1, a.width() - (left + 8 * p)), std::max(1, a.height() - 50 * p));
-        why_->SizeText(whySub_->width() - 8, whySub_->height() - 50);
-    }
+    // Inside the main window it fills the room at the right, the text box with it.
+    QRect want(left, top, whySub_->width(), whySub_->height());
+    if (left < a.width())
+        want.setSize(QSize(std::max(1, a.width() - (left + 8 * p)), std::max(1, a.height() - 50 * p - top)));
+    if (whySub_->geometry() == want) return;
+    Placing placing(placing_);
+    whySub_->setGeometry(want);
+    why_->SizeText(whySub_->width() - 8, whySub_->height() - 50);
+}
+
+int MDIKSTR::WhyTop() const {
+    return sidePanel_ && G.ShowOffShown ? showOffSub_->geometry().bottom() + 3 : 0;
 }
 
 void MDIKSTR::FocusTable() {
@@ -320,22 +301,24 @@ void MDIKSTR::FocusTable() {
 }
 
 void MDIKSTR::KeepToolsInPlace() {
-    // 1. Beside a shifted card table the score pad and the history windows keep to the left.
-    if (handsSub_->x() != 0) {
-        const std::pair<int, QMdiSubWindow*> tools[] = {
-            {G.ScoreShown, scoreSub_}, {G.BidsShown, bidsSub_}, {G.CardsPlayedShown, playedSub_}};
+    // 1. Beside the card table the score pad and the history windows keep to their columns.
+    {
         Placing placing(placing_);
-        for (auto [shown, sub] : tools)
-            if (shown && sub->x() != 0) sub->move(0, sub->y());
+        for (auto [w, place] : toolPlace_) {
+            QMdiSubWindow* sub = SubWindow(w);
+            if (sub->isVisible() && sub->x() != place.x()) sub->move(place.x(), sub->y());
+        }
     }
     // 2. The Continue window while the pad is not scoring.
     if (!G.Scoring && G.ContinueShown) continue_->ActivateContinue();
     // 4. The bidding box above everything during the auction; the state in the status bar.
     KeepBidBoxOnTop();
     UpdateStatusLine();
-    // 3. The Why window stays at the top, flush with the card table's right edge.
+    // 3. The Why window stays at the top of its strip, flush with the card table's right edge.
     if (G.WhyShown) {
-        if (whySub_->y() != 0) whySub_->move(whySub_->x(), 0);
+        Placing placing(placing_);
+        const int top = WhyTop();
+        if (whySub_->y() != top) whySub_->move(whySub_->x(), top);
         const int left = handsSub_->x() + handsSub_->width();
         if (whySub_->x() != left) whySub_->move(left, whySub_->y());
     }
@@ -352,35 +335,123 @@ void MDIKSTR::ResetToolWindows() {
 }
 
 void MDIKSTR::LayOutUnlessShifted() {
-    if (handsSub_->x() != Twips(kTableLeftTwips)) LayOut();
+    // The strip beside the table follows the windows shown in it.
+    LayOut();
 }
 
 void MDIKSTR::LayOut() {
     if (!hands_) return;
+    const QSize a = area_->viewport()->size();
+    Placing placing(placing_);
+    // The history windows shown stand in a strip at the left, the table clear of them: at
+    // 1650 twips, or further when they are wider. A maximised window keeps the strip anyway.
+    int left = PlaceToolStrip();
+    if (left > 0 || isMaximized()) left = std::max(left, Twips(kTableLeftTwips));
     // A main window in its normal state that is too small for the card table and the Why
-    // window beside it: the Why window closes and its menu item is unchecked.
+    // window beside it (the table narrower than it can be, with the windows at its left): the
+    // Why window closes and its menu item is unchecked.
     if (G.WhyShown && !isMaximized() && !isFullScreen() &&
-        width() < Twips(kMinWidthTwips + kWhyRoomTwips)) {
+        (width() < Twips(kMinWidthTwips + kWhyRoomTwips) ||
+         a.width() - left - RightStripWidth() < Twips(kMinTableBesideWhyTwips))) {
         // Unchecking the item unloads the window, which lays the table out again.
         findChild<QAction*>("MenuWhy")->setChecked(false);
         if (G.WhyShown) Unload(Window::Why);
         return;
     }
-    QSize a = area_->viewport()->size();
-    // The table stands clear of the tool windows that are up beside it.
-    bool toolsUp = (G.BidsShown && G.Options.BidsAlwaysUp) ||
-                   (G.CardsPlayedShown && G.Options.CardsPlayedAlwaysUp) ||
-                   (G.ScoreShown && G.Options.ScoreAlwaysUp) || isMaximized();
-    int left = toolsUp ? Twips(kTableLeftTwips) : 0;
-    int height = a.height() - (isMaximized() ? 150 : 50);
+    const int height = a.height() - (isMaximized() ? 150 : 50);
     // Room at the right for the Why window, or the walk-through's side panel, when shown.
-    int right = G.WhyShown || sidePanel_ ? Twips(kWhyRoomTwips) : 0;
+    const int right = RightStripWidth();
     handsSub_->setGeometry(left, 0, std::max(1, a.width() - left - right), std::max(1, height));
+    for (auto [w, place] : toolPlace_) SubWindow(w)->move(place);
     hands_->ReSize();
     bidTable_->ReSize();
     QRect box = bidTable_->BoxRect();
     bidSub_->setGeometry(box.translated(handsSub_->geometry().topLeft()));
+    if (sidePanel_ && G.ShowOffShown) PlaceSidePanel();
     DockWhy();
+    KeepShowOffClear();
+}
+
+int MDIKSTR::RightStripWidth() const {
+    // The Why window and the walk-through's panel one above the other want a wider strip, so
+    // that the page's text and the Why text both have room.
+    if (G.WhyShown && sidePanel_) return Twips(kSharedStripTwips);
+    return G.WhyShown || sidePanel_ ? Twips(kWhyRoomTwips) : 0;
+}
+
+int MDIKSTR::PlaceToolStrip() {
+    const QSize a = area_->viewport()->size();
+    struct Tool {
+        Window w;
+        QMdiSubWindow* sub;
+        int top;  // remembered, pixels
+        int column = 0;
+        QRect at;
+    };
+    std::vector<Tool> tools;
+    if (G.BidsShown && bidsSub_->isVisible())
+        tools.push_back({Window::Bids, bidsSub_, Twips(G.BidsWindowTop), 0, {}});
+    if (G.CardsPlayedShown && playedSub_->isVisible())
+        tools.push_back({Window::CardsPlayed, playedSub_, Twips(G.CardsPlayedWindowTop), 0, {}});
+    if (G.ScoreShown && scoreSub_->isVisible())
+        tools.push_back({Window::Score, scoreSub_, Twips(G.ScoreWindowTop), 0, {}});
+    std::stable_sort(tools.begin(), tools.end(), [](const Tool& x, const Tool& y) { return x.top < y.top; });
+    // Each at its remembered height when it fits there (the bids-made window else at the top,
+    // the others against the bottom); one that would cover a window placed before it takes
+    // the nearest free height, or the next column when its own has none.
+    std::vector<QList<QRect>> columns;
+    for (Tool& t : tools) {
+        const QSize s = t.sub->size();
+        int top = t.top;
+        if (top + s.height() > a.height()) top = t.w == Window::Bids ? 0 : std::max(0, a.height() - s.height());
+        for (int c = 0;; ++c) {
+            if (c == int(columns.size())) columns.emplace_back();
+            const QRect room(0, 0, s.width(), std::max(a.height(), s.height()));
+            auto place = FreePlace(s, room, columns[c], QPoint(0, top));
+            if (!place && !columns[c].isEmpty()) continue;
+            t.column = c;
+            t.at = place ? *place : QRect(QPoint(0, top), s);
+            columns[c] << t.at;
+            break;
+        }
+    }
+    // The columns side by side, each as wide as its widest window.
+    std::vector<int> columnLeft(columns.size() + 1, 0);
+    for (size_t c = 0; c < columns.size(); ++c) {
+        int width = 0;
+        for (const QRect& r : columns[c]) width = std::max(width, r.width());
+        columnLeft[c + 1] = columnLeft[c] + width + (width ? kToolGap : 0);
+    }
+    toolPlace_.clear();
+    for (const Tool& t : tools) toolPlace_[t.w] = QPoint(columnLeft[t.column], t.at.y());
+    return columnLeft.back();
+}
+
+QPoint MDIKSTR::CentredIn(QSize size) const {
+    const QSize a = area_->viewport()->size();
+    return QPoint(a.width() / 2 - size.width() / 2, a.height() / 2 - size.height() / 2);
+}
+
+QList<QRect> MDIKSTR::KeepClear(const QMdiSubWindow* except, bool windows) const {
+    QList<QRect> keep;
+    if (G.HandsShown)
+        for (const QRect& r : hands_->KeepClear()) keep << r.translated(handsSub_->pos());
+    for (QMdiSubWindow* sub : {bidSub_, bidsSub_, playedSub_, scoreSub_, whySub_, showOffSub_,
+                               continueSub_})
+        if (sub != except && sub->isVisible() && (windows || sub == bidSub_)) keep << sub->geometry();
+    return keep;
+}
+
+bool MDIKSTR::PlaceClear(QMdiSubWindow* sub, QPoint preferred) {
+    const QRect room(QPoint(0, 0), area_->viewport()->size());
+    // Clear of everything in view; where the windows fill the room, clear of the table's
+    // cards and calls and of the bidding box at least.
+    auto place = FreePlace(sub->size(), room, KeepClear(sub), preferred);
+    const bool clear = place.has_value();
+    if (!place) place = FreePlace(sub->size(), room, KeepClear(sub, false), preferred);
+    Placing placing(placing_);
+    sub->move(place ? place->topLeft() : preferred);
+    return clear;
 }
 
 void MDIKSTR::RememberToolPosition(QObject* watched) {

@@ -7,10 +7,16 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QtTest>
 
 #include "core/state.h"
+#include "ui/form_help.h"
 #include "ui/help_pages.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
@@ -175,6 +181,114 @@ private slots:
         QCOMPARE(said.size(), 1);
         QCOMPARE(said[0], MissingHelpMessage(QCoreApplication::applicationDirPath()));
         QStandardPaths::setTestModeEnabled(false);
+    }
+
+    // Clicks a link of the page shown where it reads `text` (its first place on the page).
+    static void ClickLink(QTextBrowser* view, const QString& text) {
+        const QTextCursor found = view->document()->find(text);
+        QVERIFY2(!found.isNull(), qPrintable(text));
+        QVERIFY2(found.charFormat().isAnchor(), qPrintable(text));
+        QTextCursor at(view->document());
+        at.setPosition(found.selectionStart() + 1);
+        view->setTextCursor(at);
+        view->ensureCursorVisible();
+        const QPoint point = view->cursorRect(at).center() + QPoint(2, 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+    }
+
+    // Help, HTML Help shows the pages in the program's own window, where the game finds them
+    // installed, with no question about a browser: the links between the pages and to their
+    // anchors, Back, Forward and Home, the stylesheet, and Open in Browser as an extra.
+    void htmlHelpShowsThePagesInItsOwnWindow() {
+        // A data folder of this run's own, which no other test run empties or fills meanwhile.
+        const QString appName = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(appName + "-" + QString::number(QCoreApplication::applicationPid()));
+        QStandardPaths::setTestModeEnabled(true);
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir(data).removeRecursively();
+        QVERIFY(QDir().mkpath(data));
+        for (const QString& name : HelpPageNames() + QStringList{"kestrel.css"})
+            QVERIFY(QFile::copy(QDir(source).filePath(name), QDir(data).filePath(name)));
+        ResetAllState();
+        MDIKSTR w;
+        w.show();
+        QStringList said;
+        w.Host().askHook = [&said](const std::string& text, Buttons) {
+            said << QString::fromStdString(text);
+            return Answer::Ok;
+        };
+        w.findChild<QAction*>("MenuHtml")->trigger();
+        QVERIFY2(said.isEmpty(), qPrintable(said.join('|')));
+        FormHelp& help = w.HelpWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QTextBrowser* view = help.Browser();
+        QCOMPARE(view->documentTitle(), QString("Kestrel help: Kestrel help"));
+        QCOMPARE(help.windowTitle(), view->documentTitle());
+        QVERIFY(!help.BackButton()->isEnabled());
+        QVERIFY(!help.ForwardButton()->isEnabled());
+        // The stylesheet's heading colour and the navigation bar's white links.
+        QCOMPARE(view->document()->find("Where to start").charFormat().foreground().color(), QColor("#14532d"));
+        QCOMPARE(view->document()->find("Opening bids").charFormat().foreground().color(), QColor("#ffffff"));
+        // A link to another page, then Back, Forward and Home.
+        ClickLink(view, "Playing the game");
+        QCOMPARE(view->documentTitle(), QString("Kestrel help: Playing the game"));
+        QCOMPARE(help.windowTitle(), view->documentTitle());
+        QVERIFY(help.BackButton()->isEnabled());
+        QTest::mouseClick(help.BackButton(), Qt::LeftButton);
+        QCOMPARE(view->documentTitle(), QString("Kestrel help: Kestrel help"));
+        QVERIFY(help.ForwardButton()->isEnabled());
+        QTest::mouseClick(help.ForwardButton(), Qt::LeftButton);
+        QCOMPARE(view->documentTitle(), QString("Kestrel help: Playing the game"));
+        QTest::mouseClick(help.HomeButton(), Qt::LeftButton);
+        QCOMPARE(view->documentTitle(), QString("Kestrel help: Kestrel help"));
+        // A link to an anchor further down another page: that page, scrolled to it.
+        ClickLink(view, "Stayman");
+        QCOMPARE(view->documentTitle(), QString("Kestrel help: Responses and rebids"));
+        QCOMPARE(view->source().fragment(), QString("stayman"));
+        QVERIFY(view->verticalScrollBar()->value() > 0);
+        // Open in Browser: the page shown goes to the browser; when none starts, the user is told.
+        QUrl opened;
+        QStringList told;
+        help.openUrl = [&opened](const QUrl& url) {
+            opened = url;
+            return true;
+        };
+        help.tell = [&told](const QString& text) { told << text; };
+        QTest::mouseClick(help.BrowserButton(), Qt::LeftButton);
+        QCOMPARE(opened, view->source());
+        QCOMPARE(opened.fileName(), QString("resbid.html"));
+        QVERIFY(told.isEmpty());
+        help.openUrl = [](const QUrl&) { return false; };
+        QTest::mouseClick(help.BrowserButton(), Qt::LeftButton);
+        QCOMPARE(told, QStringList{kNoBrowser});
+        QDir(data).removeRecursively();
+        QStandardPaths::setTestModeEnabled(false);
+        QCoreApplication::setApplicationName(appName);
+    }
+
+    // The help's table of the menus names every item of the program's menus.
+    void menuTableNamesEveryItem() {
+        ResetAllState();
+        MDIKSTR w;
+        const QString html = ReadFile(QDir(source).filePath("generalinfo.html"));
+        int named = 0;
+        for (QAction* top : w.menuBar()->actions()) {
+            if (!top->isVisible() || !top->menu()) continue;
+            const QString menu = QString(top->text()).remove('&');
+            const QRegularExpression row("<tr><td>" + QRegularExpression::escape(menu) + "</td><td>(.*?)</td></tr>");
+            const auto m = row.match(html);
+            QVERIFY2(m.hasMatch(), qPrintable(menu));
+            for (QAction* item : top->menu()->actions()) {
+                // The two display-only items show values, not names.
+                if (item->isSeparator() || item->objectName() == "MenuShowWonLostRubbers" ||
+                    item->objectName() == "MenuHandNumber")
+                    continue;
+                const QString caption = QString(item->text()).remove('&').remove(" ...").trimmed();
+                QVERIFY2(m.captured(1).contains(caption), qPrintable(menu + ": " + caption));
+                ++named;
+            }
+        }
+        QVERIFY(named >= 35);
     }
 
     // The short help boxes say what the bidding engine does.

@@ -402,6 +402,46 @@ private slots:
         });
     }
 
+    void typedPausesTakeEffect_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter");  // Enter pressed, else the dialog closed at once
+        QTest::addColumn<int>("pause");   // PauseAfterBid afterwards (50 before)
+        QTest::newRow("a number") << "250" << true << 250;
+        QTest::newRow("above the range") << "1500" << true << 999;
+        QTest::newRow("below the range") << "-5" << true << 0;
+        QTest::newRow("the Continue wait") << "999" << true << 999;
+        QTest::newRow("not a number") << "abc" << true << 50;
+        QTest::newRow("emptied") << "" << true << 50;
+        QTest::newRow("closed while typing") << "75" << false << 75;
+    }
+
+    void typedPausesTakeEffect() {
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        QFETCH(int, pause);
+        Open();
+        QCOMPARE(G.PauseAfterBid, 50);
+        WithDialog("MenuSetSpeed", [&](QDialog& d) {
+            auto* text = Child<QLineEdit>(d, "TextPAB");
+            auto* bar = Child<QScrollBar>(d, "ScrollWaitAfterBid");
+            QVERIFY(text && bar);
+            QVERIFY(!text->isReadOnly());
+            text->setFocus();
+            text->selectAll();
+            QTest::keyClick(text, Qt::Key_Backspace);
+            QTest::keyClicks(text, typed);
+            if (!enter) return;
+            QTest::keyClick(text, Qt::Key_Return);
+            QCOMPARE(G.PauseAfterBid, pause);
+            QCOMPARE(bar->value(), pause);
+            // The box shows the value in force, with the leading blank of a number.
+            QCOMPARE(text->text(), " " + QString::number(pause));
+        });
+        QCOMPARE(G.PauseAfterBid, pause);
+        // Kept in the settings file.
+        QVERIFY2(Lines()[3].startsWith(QString::number(pause) + ","), qPrintable(Lines()[3]));
+    }
+
     void allInvisibleNeverHidesSouth() {
         Open();
         G.Visible[3] = -1;

@@ -50,8 +50,11 @@ inline void ClickProposedCall(MDIKSTR& w) {
 
 // Runs the hand waiting to start (a Deal or a Play already queued) to its end as the player
 // would: the proposed call clicked in the bidding box, Enter for the proposed card, Continue
-// pressed. `atDeal` runs once, when the deal is on the table. A failed check ends the hand.
-inline void PlayOutHand(MDIKSTR& w, const std::function<void()>& atDeal = {}) {
+// pressed. `atDeal` runs once, when the deal is on the table. `each` runs first at every turn
+// of a wait and sets its flag when it has done the player's part there itself. A failed check
+// ends the hand.
+inline void PlayOutHand(MDIKSTR& w, const std::function<void()>& atDeal = {},
+                        const std::function<void(bool& acted)>& each = {}) {
     G.Options.ShowCompPlay = -1;  // Enter accepts the proposal
     bool dealt = false;
     w.Host().idleHook = [&] {
@@ -62,6 +65,11 @@ inline void PlayOutHand(MDIKSTR& w, const std::function<void()>& atDeal = {}) {
         if (!dealt && G.Dealing) {
             dealt = true;
             if (atDeal) atDeal();
+        }
+        if (each) {
+            bool acted = false;
+            each(acted);
+            if (acted || QTest::currentTestFailed()) return;
         }
         if (G.WaitingForContinue) {
             QTest::mouseClick(w.Continue().findChild<QPushButton*>("ComWaitForYou"), Qt::LeftButton);

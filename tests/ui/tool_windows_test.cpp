@@ -262,8 +262,10 @@ private slots:
     void rewindClearsExactlyTheCardsTakenBack() {
         Item("MenuCardsPlayedUp")->trigger();
         QCOMPARE(G.CardsPlayedShown, -1);
-        // The card table stands clear of the window kept up.
-        QCOMPARE(Sub(Window::Hands)->x(), Twips(1650));
+        // The card table stands clear of the window kept up: at 1650 twips, or further when
+        // the window is wider.
+        QVERIFY(Sub(Window::Hands)->x() >= Twips(1650));
+        QVERIFY(Sub(Window::Hands)->x() > Sub(Window::CardsPlayed)->geometry().right());
         bool rewound = false;
         Run([&] {
             if (!(UsersCardTurn() && G.TricksPlayed == 4) || rewound) return;
@@ -370,6 +372,24 @@ private slots:
         G.RubbersWon[2] = 1;
         G.GameScore[1][1] = 60;
         G.PartScore[1] = 60;
+        // Each item asks first, naming itself; No clears nothing.
+        QStringList asked;
+        Answer answer = Answer::No;
+        w->Host().askHook = [&](const std::string& text, Buttons buttons) {
+            asked << QString::fromStdString(text);
+            return buttons == Buttons::YesNo ? answer : Answer::Ok;
+        };
+        for (const char* item : {"MenuClearRubberScores", "MenuClearScorePad", "MenuClearAllScores"})
+            Item(item)->trigger();
+        QCOMPARE(asked, (QStringList{kClearRubberScoresQuestion, kClearScorePadQuestion,
+                                     kClearAllScoresQuestion}));
+        QVERIFY(asked[0].startsWith("Clear Rubber Scores?"));
+        QVERIFY(asked[1].startsWith("Clear Score Pad?"));
+        QVERIFY(asked[2].startsWith("Clear All Scores?"));
+        QCOMPARE(G.RubbersWon[1], 2);
+        QCOMPARE(G.GameScore[1][1], 60);
+        QCOMPARE(G.PartScore[1], 60);
+        answer = Answer::Yes;
         // Pad closed: Clear Rubber Scores changes the caption and nothing else.
         Item("MenuClearRubberScores")->trigger();
         QCOMPARE(Item("MenuShowWonLostRubbers")->text(), QString("WE  0\\THEY  0"));
@@ -472,8 +492,11 @@ private slots:
         Item("MenuScoreUp")->trigger();
         QCoreApplication::processEvents();
         w->Host().KeepAlive();
-        // The table stands shifted; both windows at the left edge, at their remembered heights.
-        QCOMPARE(Sub(Window::Hands)->x(), Twips(1650));
+        // The table stands shifted, clear of both windows; both at the left edge, at their
+        // remembered heights.
+        QVERIFY(Sub(Window::Hands)->x() >= Twips(1650));
+        QVERIFY(Sub(Window::Hands)->x() > Sub(Window::Bids)->geometry().right());
+        QVERIFY(Sub(Window::Hands)->x() > Sub(Window::Score)->geometry().right());
         QCOMPARE(Sub(Window::Bids)->pos(), QPoint(0, Twips(G.BidsWindowTop)));
         QCOMPARE(Sub(Window::Score)->pos(), QPoint(0, Twips(G.ScoreWindowTop)));
         QVERIFY(!Sub(Window::Bids)->geometry().intersects(Sub(Window::Score)->geometry()));
@@ -488,10 +511,10 @@ private slots:
         // The user moves the three windows (as a drag of the title bar does).
         Sub(Window::Bids)->move(30, 20);
         Sub(Window::CardsPlayed)->move(0, 250);
-        Sub(Window::Score)->move(10, 140);
+        Sub(Window::Score)->move(10, 210);
         QCOMPARE(G.BidsWindowTop, 20 * 15);
         QCOMPARE(G.CardsPlayedWindowTop, 250 * 15);
-        QCOMPARE(G.ScoreWindowTop, 140 * 15);
+        QCOMPARE(G.ScoreWindowTop, 210 * 15);
         // Kept at the left edge by the program: the heights stay as the user left them.
         w->Host().KeepAlive();
         QCOMPARE(Sub(Window::Bids)->pos(), QPoint(0, 20));
@@ -500,16 +523,19 @@ private slots:
         Item("MenuScoreUp")->trigger();
         QCOMPARE(G.ScoreShown, 0);
         Item("MenuScoreUp")->trigger();
-        QCOMPARE(Sub(Window::Score)->pos(), QPoint(0, 140));
-        QCOMPARE(G.ScoreWindowTop, 140 * 15);
+        QCOMPARE(Sub(Window::Score)->pos(), QPoint(0, 210));
+        QCOMPARE(G.ScoreWindowTop, 210 * 15);
         // A main window too short for the remembered height: against the bottom, and the
-        // remembered height is kept for later.
+        // remembered height is kept for later. Where the tricks-played window stands there,
+        // the pad takes the next column at that height.
         G.ScoreWindowTop = 100000;
         Item("MenuScoreUp")->trigger();
         Item("MenuScoreUp")->trigger();
         const int bottom = w->Area().viewport()->height() - Sub(Window::Score)->height();
-        QCOMPARE(Sub(Window::Score)->pos(), QPoint(0, bottom));
+        QCOMPARE(Sub(Window::Score)->y(), bottom);
         QCOMPARE(G.ScoreWindowTop, 100000);
+        for (Window other : {Window::Bids, Window::CardsPlayed, Window::Hands})
+            QVERIFY(!Sub(Window::Score)->geometry().intersects(Sub(other)->geometry()));
     }
 
     void allFiveWindowsScreenshot() {
@@ -517,15 +543,21 @@ private slots:
         Item("MenuCardsPlayedUp")->trigger();
         Item("MenuScoreUp")->trigger();
         Item("MenuWhy")->trigger();
+        // Where the three windows at the left leave the table too narrow for the Why window
+        // beside it (a window of the size a new one has), the Why window is closed and its item
+        // unchecked; otherwise all five are up.
+        const bool whyFits = Item("MenuWhy")->isChecked();
+        QCOMPARE(G.WhyShown, whyFits ? -1 : 0);
+        if (qgetenv("KESTREL_TEST_WINDOW") != "default") QVERIFY(whyFits);
         G.PauseAfterTrick = 999;
         bool shot = false;
         Run([&] {
             if (G.WaitingForContinue && G.PlayInProgress && G.TricksPlayed == 3 && !shot) {
-                QVERIFY(G.BidsShown && G.CardsPlayedShown && G.ScoreShown && G.WhyShown &&
-                        G.ContinueShown);
+                QVERIFY(G.BidsShown && G.CardsPlayedShown && G.ScoreShown && G.ContinueShown);
+                QCOMPARE(G.WhyShown, whyFits ? -1 : 0);
                 for (Window win : {Window::Bids, Window::CardsPlayed, Window::Score, Window::Why,
                                    Window::Continue})
-                    QVERIFY(Sub(win)->isVisible());
+                    QCOMPARE(Sub(win)->isVisible(), win != Window::Why || whyFits);
                 SaveShot(*w, "tool_windows");
                 shot = true;
                 G.CloseRequested = -1;

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
 #include <QWindow>
 #include <QtTest>
 #include <functional>
@@ -18,6 +20,8 @@
 #include "core/state.h"
 #include "table_helpers.h"
 #include "ui/form_bid_table.h"
+#include "ui/form_help.h"
+#include "ui/form_why.h"
 #include "ui/form_continue.h"
 #include "ui/form_show_off.h"
 #include "ui/form_the_hands.h"
@@ -62,10 +66,12 @@ class WalkThroughTest : public QObject {
     QMdiSubWindow* Sub() { return w->SubWindow(Window::ShowOff); }
     FormTheHands& Table() { return w->Hands(); }
 
-    void Open(bool startUp = false) {
+    // A size of (-2, -2) maximises the window; an invalid size leaves the size a new window has.
+    void Open(bool startUp = false, QSize size = QSize(1100, 800)) {
         ResetAllState();
         w = new MDIKSTR;
-        if (qgetenv("KESTREL_TEST_WINDOW") != "default") w->resize(1100, 800);
+        if (qgetenv("KESTREL_TEST_WINDOW") != "default" && size.isValid() && size != QSize(-2, -2))
+            w->resize(size);
         w->Host().askHook = [this](const std::string& text, Buttons) {
             const QString q = QString::fromStdString(text);
             questions << q;
@@ -74,7 +80,10 @@ class WalkThroughTest : public QObject {
             auto it = answers.find(q);
             return it == answers.end() ? Answer::Ok : it->second;
         };
-        w->show();
+        if (size == QSize(-2, -2))
+            w->showMaximized();
+        else
+            w->show();
         if (startUp) {
             w->StartUp();
         } else {
@@ -127,6 +136,8 @@ class WalkThroughTest : public QObject {
         if (PressContinueIfShown() || !PageWaiting()) return;
         NotePage();
         if (G.TutorialStep == 2 && !Form().CommandFwd()->isVisible()) {
+            // Once clicked, the deck is gone while the hand is dealt.
+            if (!Table().Image(0).visible) return;
             // The deck must be within reach beside the walk-through window.
             const QRect deck = Table().ImagePixels(0).translated(
                 w->SubWindow(Window::Hands)->pos());
@@ -149,6 +160,18 @@ class WalkThroughTest : public QObject {
         QFile f(QDir(qEnvironmentVariable(kSettingsDirVariable)).filePath("kstr.ini"));
         if (!f.open(QIODevice::ReadOnly)) return {};
         return QString::fromLatin1(f.readAll()).split("\r\n");
+    }
+
+    // A No kept: 7 in the settings file, and the next start does not offer the walk-through.
+    void CheckNotOfferedAgain() {
+        QCOMPARE(G.AskTutorial, 7);
+        QVERIFY(SettingsLines().value(12).endsWith(",7"));
+        delete w;
+        w = nullptr;
+        questions.clear();
+        Open(true);
+        QVERIFY(!questions.contains(kTutorialOffer));
+        QCOMPARE(G.AskTutorial, 7);
     }
 
 private slots:
@@ -255,6 +278,7 @@ private slots:
         // A settings file with a saved game and the offer on.
         Open(true);
         G.SavedGame = " 1234: 2: 0: 0: P  X  X  X  X  X  X ";
+        G.AskTutorial = 6;
         w->WriteSettingsFile();
         delete w;
         w = nullptr;
@@ -284,6 +308,40 @@ private slots:
         QVERIFY(G.SavedGame.empty());
         QCOMPARE(G.ReplaySeat, 0);
         QVERIFY(Item("MenuDeal")->isEnabled());
+    }
+
+    void declinedAtStartUpIsNotOfferedAgain() {
+        // A fresh settings file: the offer comes once; No is kept, as the last page's No is.
+        answers[kTutorialOffer] = Answer::No;
+        Open(true);
+        QCOMPARE(questions, QStringList{kTutorialOffer});
+        QCOMPARE(G.TutorialRunning, 0);
+        CheckNotOfferedAgain();
+        QVERIFY(questions.isEmpty());
+        // Help, Tutorial still starts it; Cancel on its first page.
+        bool onPage0 = false;
+        Drive([&] {
+            if (!PageWaiting() || onPage0) return;
+            onPage0 = G.TutorialStep == 0;
+            QTest::mouseClick(Form().ComStop(), Qt::LeftButton);
+        });
+        Item("MenuTutor")->trigger();
+        QTRY_VERIFY(onPage0 && !G.TutorialRunning);
+        w->Host().idleHook = nullptr;
+    }
+
+    // The pages tell what the program does: the Why window's four views by their captions, the
+    // help in the program's own window with its browser button.
+    void pagesTellWhatTheWindowsHave() {
+        Open();
+        const QString whyPage = ShowOffPageAt(27)->text;
+        const QList<QRadioButton*> views = w->Why().findChildren<QRadioButton*>();
+        QCOMPARE(views.size(), 4);
+        QVERIFY2(whyPage.contains("four views"), qPrintable(whyPage));
+        for (QRadioButton* view : views) QVERIFY2(whyPage.contains(view->text()), qPrintable(view->text()));
+        const QString helpPage = ShowOffPageAt(25)->text;
+        QVERIFY2(helpPage.contains(w->HelpWindow().BrowserButton()->text()), qPrintable(helpPage));
+        QVERIFY2(!helpPage.contains("opens the help pages in your web browser"), qPrintable(helpPage));
     }
 
     void startedMidHandAndKeptIsViewOnly() {
@@ -507,6 +565,69 @@ private slots:
         QCOMPARE(G.HumanSeat, 1);
     }
 
+    void pagesCoverNothingInView_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("why");
+        for (auto [name, size] : {std::pair{"default", QSize()}, std::pair{"1100x800", QSize(1100, 800)},
+                                  std::pair{"1600x1000", QSize(1600, 1000)},
+                                  std::pair{"maximised", QSize(-2, -2)}}) {
+            QTest::newRow(name) << size << false;
+            QTest::newRow(qPrintable(QString(name) + ", Why")) << size << true;
+        }
+    }
+
+    // Each page of the walk-through stands where it covers nothing the player needs (the deck,
+    // the calls, the bidding box with its PASS button, the opening lead and the tricks, the
+    // windows in view) and shows its whole text and its buttons' captions.
+    void pagesCoverNothingInView() {
+        QFETCH(QSize, size);
+        QFETCH(bool, why);
+        Open(false, size);
+        if (why) Item("MenuWhy")->trigger();
+        QCOMPARE(G.WhyShown, why ? -1 : 0);
+        QSet<int> checked;
+        Drive([&] {
+            if (PageWaiting() && AllPages().contains(G.TutorialStep) && !checked.contains(G.TutorialStep)) {
+                checked << G.TutorialStep;
+                const QString page = QString("page %1").arg(G.TutorialStep);
+                const QRect area(QPoint(0, 0), w->Area().viewport()->size());
+                const QRect box = Sub()->geometry();
+                QVERIFY2(area.contains(box), qPrintable(page));
+                for (const QRect& r : w->KeepClear(Sub()))
+                    QVERIFY2(!box.intersects(r),
+                             qPrintable(QString("%1 covers %2,%3 %4x%5").arg(page).arg(r.x()).arg(r.y())
+                                            .arg(r.width()).arg(r.height())));
+                if (G.TutorialStep >= 9 && G.TutorialStep <= 11) {
+                    QVERIFY(w->SubWindow(Window::BidTable)->isVisible());
+                    const QRect pass(w->BidTable().Button(0)->mapTo(&w->Area(), QPoint(0, 0)),
+                                     w->BidTable().Button(0)->size());
+                    QVERIFY2(!box.intersects(pass.translated(-w->Area().viewport()->pos())), qPrintable(page));
+                }
+                // The page's title whole: in the title bar, or heading the text where the
+                // title bar of a narrow window would cut it short.
+                const QString title = QString(ShowOffPageAt(G.TutorialStep)->title).toHtmlEscaped();
+                QFont bold = Sub()->font();
+                bold.setBold(true);
+                QVERIFY2(QFontMetrics(bold).horizontalAdvance(Sub()->windowTitle()) <= Sub()->width() - 60 ||
+                             Form().Text().startsWith("<b>" + title + "</b>"),
+                         qPrintable(page + ": " + title));
+                QLabel* text = Form().LabelShowOff(1);
+                QVERIFY2(text->heightForWidth(text->width()) <= text->height(), qPrintable(page));
+                for (QPushButton* b : {Form().CommandFwd(), Form().ComStop(), Form().CommandBack()}) {
+                    QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) + 4 <= b->width(),
+                             qPrintable(page + ": " + b->text()));
+                    QVERIFY2(Form().rect().contains(b->geometry()), qPrintable(page + ": " + b->text()));
+                }
+            }
+            TurnPage();
+        });
+        answers[kAskTutorialAgain] = Answer::Yes;
+        Item("MenuTutor")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(questions.contains(kAskTutorialAgain) && !G.HandRunning, 90000);
+        w->Host().idleHook = nullptr;
+        QCOMPARE(checked.size(), AllPages().size());
+    }
+
     void walkFromFirstToLastPageThroughAHand() {
         Open(true);
         // A fresh settings file: the walk-through is offered at start-up; declined here.
@@ -552,14 +673,7 @@ private slots:
         QVERIFY(Item("MenuDeal")->isEnabled());
         QVERIFY(!Sub()->isVisible());
         // No: kept as 7 in the settings file, and the next start does not offer it.
-        QCOMPARE(G.AskTutorial, 7);
-        QVERIFY(SettingsLines().value(12).endsWith(",7"));
-        delete w;
-        w = nullptr;
-        questions.clear();
-        Open(true);
-        QVERIFY(!questions.contains(kTutorialOffer));
-        QCOMPARE(G.AskTutorial, 7);
+        CheckNotOfferedAgain();
     }
 };
 
