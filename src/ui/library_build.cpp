@@ -16,6 +16,9 @@ QString LibraryBuilderProgram() {
 LibraryBuild::LibraryBuild(QObject* parent) : QObject(parent) {}
 
 LibraryBuild::~LibraryBuild() {
+    // The windows that show the progress may be gone already: the tool's last words are not
+    // passed on while it is stopped.
+    if (process_) process_->disconnect(this);
     Stop();
 }
 

@@ -422,7 +422,8 @@ class HandLibraryWindowTest : public QObject {
         connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
         tick.start(10);
         QTRY_VERIFY_WITH_TIMEOUT(bar->value() >= 400, 60000);
-        QVERIFY(ticks > 0);
+        // On a busy machine the first hands may all come before the first tick.
+        QTRY_VERIFY(ticks > 0 && w->Build().Running());
         int shown = bar->value();
         // Closing the window stops the build; every batch stored stays.
         w->close();
