@@ -6,8 +6,10 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kestrel::ui {
 
@@ -67,6 +69,16 @@ void FormHelp::ShowPage(const QString& dir, const QString& page) {
     QUrl url = QUrl::fromLocalFile(QDir(dir).filePath(file));
     if (!anchor.isEmpty()) url.setFragment(anchor);
     browser_->setSource(url);
+    if (isHidden()) {
+        // The first time: over the game's window, within the screen.
+        const QRect screen = (parentWidget() ? parentWidget()->screen() : this->screen())->availableGeometry();
+        resize(size().boundedTo(screen.size() - QSize(40, 60)));
+        QRect at(QPoint(0, 0), frameGeometry().size());
+        at.moveCenter(parentWidget() ? parentWidget()->frameGeometry().center() : screen.center());
+        at.moveLeft(std::clamp(at.left(), screen.left(), std::max(screen.left(), screen.right() - at.width())));
+        at.moveTop(std::clamp(at.top(), screen.top(), std::max(screen.top(), screen.bottom() - at.height())));
+        move(at.topLeft());
+    }
     show();
     raise();
     activateWindow();
