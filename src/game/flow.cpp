@@ -599,6 +599,15 @@ CardAdviser& Adviser() {
 void SetCardAdviser(CardAdviser adviser) { Adviser() = std::move(adviser); }
 
 namespace {
+CardObserver& Observer() {
+    static CardObserver observer;
+    return observer;
+}
+}  // namespace
+
+void SetCardObserver(CardObserver observer) { Observer() = std::move(observer); }
+
+namespace {
 // Where PlayCard notes its card while CardTheRulesChoose runs a rule; null otherwise.
 int* NotedCard = nullptr;
 }  // namespace
@@ -628,6 +637,7 @@ void PlayCard(int player, int card) {
         if (card == 0) return;
     }
     host.SubstituteCard(player, card);
+    const int proposal = card;
     // 2. The user's turn: the engine's card is the proposal.
     if (UserPlaysSeat(player) && !G.AwaitingUser) {
         G.AwaitingUser = -1;
@@ -660,6 +670,7 @@ void PlayCard(int player, int card) {
     }
     // 3. Nothing after the last trick.
     if (G.TricksPlayed == 13) return;
+    if (Observer() && card != 0) Observer()(player, card, proposal);
     // 4. Voids the seats can now infer.
     InferVoidsFromSeen();
     // 5-6. The card leaves the hand and goes to the middle of the table.

@@ -43,6 +43,11 @@ void SetCardAdviser(CardAdviser adviser);
 // PlayCard only notes its card (0 when the rule played none). For asking what the rules would
 // play in a state the caller has set up and puts back itself.
 int CardTheRulesChoose(const std::function<void()>& rule);
+// Told of every card as it is about to be played: the user's choice made, the card still in
+// its hand and the position as its player saw it. proposal is the card the engine proposed
+// (the user's seats) or chose. Empty by default.
+using CardObserver = std::function<void(int player, int card, int proposal)>;
+void SetCardObserver(CardObserver observer);
 void PickUpTrick();
 void ShowDummy();
 void ScoreHand();
