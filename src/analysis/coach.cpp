@@ -38,8 +38,14 @@ bool CardJudgement::Unlucky() const {
     return ddCost > 0 && (verdict == CardVerdictKind::Best || verdict == CardVerdictKind::Sound);
 }
 
-std::string CardJudgement::VerdictWord() const {
-    switch (verdict) {
+bool SoundVerdict(CardVerdictKind kind) {
+    return kind == CardVerdictKind::Best || kind == CardVerdictKind::Sound || kind == CardVerdictKind::Forced;
+}
+
+std::string CardJudgement::VerdictWord() const { return kestrel::VerdictWord(verdict); }
+
+std::string VerdictWord(CardVerdictKind kind) {
+    switch (kind) {
         case CardVerdictKind::Forced: return "forced";
         case CardVerdictKind::Best: return "best";
         case CardVerdictKind::Sound: return "sound";
@@ -143,27 +149,42 @@ CardJudgement JudgeCard(const ExpertView& v, const LayoutSample& sample, int pla
         out.layouts++;
     }
 
+    out.made = std::move(made);
+    out.verdict = out.Compare(played, &out.bestCard, &out.more);
+    return out;
+}
+
+CardVerdictKind CardJudgement::Compare(int played, int* bestOut, int* moreOut) const {
     // The best card; the played card among equals.
-    size_t best = 0, mineAt = 0;
-    for (size_t i = 0; i < out.scores.size(); ++i) {
-        if (MakesMore(out.scores[i], out.scores[best])) best = i;
-        if (out.scores[i].card == played) mineAt = i;
+    size_t best = 0, mineAt = scores.size();
+    for (size_t i = 0; i < scores.size(); ++i) {
+        if (MakesMore(scores[i], scores[best])) best = i;
+        if (scores[i].card == played) mineAt = i;
     }
-    if (!MakesMore(out.scores[best], out.scores[mineAt])) best = mineAt;
-    out.bestCard = out.scores[best].card;
+    if (mineAt == scores.size()) return CardVerdictKind::None;
+    if (scores.size() == 1) return CardVerdictKind::Forced;
+    if (!MakesMore(scores[best], scores[mineAt])) best = mineAt;
     int onlyBest = 0, onlyMine = 0;
     for (const auto& row : made) {
         onlyBest += row[best] && !row[mineAt] ? 1 : 0;
         onlyMine += row[mineAt] && !row[best] ? 1 : 0;
     }
-    out.more = onlyBest - onlyMine;
-    if (out.scores[mineAt].makes >= out.scores[best].makes)
-        out.verdict = CardVerdictKind::Best;
-    else if (ClearlyMore(out.more, onlyBest + onlyMine, out.layouts))
-        out.verdict = CardVerdictKind::Cost;
-    else
-        out.verdict = CardVerdictKind::Sound;
-    return out;
+    if (bestOut) *bestOut = scores[best].card;
+    if (moreOut) *moreOut = onlyBest - onlyMine;
+    if (scores[mineAt].makes >= scores[best].makes) return CardVerdictKind::Best;
+    if (ClearlyMore(onlyBest - onlyMine, onlyBest + onlyMine, layouts)) return CardVerdictKind::Cost;
+    return CardVerdictKind::Sound;
+}
+
+CardVerdictKind CardJudgement::VerdictOf(int c) const {
+    if (verdict == CardVerdictKind::None) return CardVerdictKind::None;
+    if (verdict == CardVerdictKind::Forced) return c == card ? CardVerdictKind::Forced : CardVerdictKind::None;
+    return Compare(c, nullptr, nullptr);
+}
+
+int CardJudgement::ExpertCard(int rulesCard) const {
+    if (verdict == CardVerdictKind::Forced) return card;
+    return BestCard(scores, rulesCard);
 }
 
 namespace {

@@ -43,6 +43,8 @@ struct CardJudgement {
     CardVerdictKind verdict = CardVerdictKind::None;
     int ddCost = -1;                // tricks the card cost double dummy in the real layout (-1 unknown)
     std::string error;
+    // Layout by layout, whether each card of scores made (or set) the contract.
+    std::vector<std::vector<char>> made;
 
     const CardScore* Score(int card) const;
     // A card that cost a trick double dummy but was the best (or a sound) play with the cards
@@ -54,7 +56,20 @@ struct CardJudgement {
     std::string NoteText() const;
     // One word for tables and files: "best", "sound", "cost", "forced", "none".
     std::string VerdictWord() const;
+    // The verdict another legal card of the position would have had (the rules' or the
+    // expert's card), on the same layouts; None for a card that is not legal.
+    CardVerdictKind VerdictOf(int card) const;
+    // The card the expert would choose on these layouts (the best expected score; the rules'
+    // card among equals).
+    int ExpertCard(int rulesCard) const;
+    // The verdict of a card against the best card on these layouts; the best card and the
+    // layouts it made more than the card, when asked for.
+    CardVerdictKind Compare(int played, int* best, int* more) const;
 };
+
+// Whether a verdict counts as a sound decision: best, sound or forced.
+bool SoundVerdict(CardVerdictKind kind);
+std::string VerdictWord(CardVerdictKind kind);
 
 struct CoachConfig {
     int layouts = kCoachLayouts;

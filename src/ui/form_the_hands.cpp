@@ -480,6 +480,7 @@ void FormTheHands::ResetForm() {
     main_.ResetInfoCaptions();
     main_.ResetToolWindows();
     update();
+    emit HandReset();
 }
 
 QRect FormTheHands::ImagePixels(int index) const {

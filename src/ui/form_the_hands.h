@@ -115,6 +115,10 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
+signals:
+    // The pictures of the last hand were cleared for a new one.
+    void HandReset();
+
 private:
     bool FaceUp(int player) const;
     void Raise(int index) { cards_[index].z = ++zTop_; }

@@ -34,6 +34,7 @@
 #include "analysis/hand_record.h"
 #include "ui/card_renderer.h"
 #include "ui/deal_files.h"
+#include "ui/coach_worker.h"
 #include "ui/form_analysis.h"
 #include "ui/form_all_bids_table.h"
 #include "ui/form_bid_table.h"
@@ -114,6 +115,10 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
     analysis_->setWindowFlag(Qt::Window);
     analysis_->setWindowTitle("Analysis");
     analysis_->hide();
+    // The user's cards are judged single dummy as they are played.
+    coach_ = new CoachWorker(this);
+    coach_->Install();
+    connect(hands_, &FormTheHands::HandReset, coach_, &CoachWorker::NewHand);
 
     host_ = new QtHost(*this);
     BuildMenus();

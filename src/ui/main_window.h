@@ -35,6 +35,7 @@ class FormAllBidsTable;
 class FormCardsPlayed;
 class FormWhy;
 class FormAnalysis;
+class CoachWorker;
 class FormScore;
 class FormShowOff;
 class FormHelp;
@@ -208,6 +209,7 @@ public:
     // Analysis button of the result). Tells the player when there is none yet.
     void ShowAnalysis();
     FormAnalysis& Analysis() { return *analysis_; }
+    CoachWorker& Coach() { return *coach_; }
     // The help window (Help, HTML Help), made at its first use.
     FormHelp& HelpWindow();
     QWidget* AnalysisWindow() const { return analysis_; }
@@ -345,6 +347,7 @@ private:
     // Told once the window is placed: a damaged settings file, a settings file not written.
     std::string startUpDamage_, startUpWriteError_;
     FormAnalysis* analysis_ = nullptr;
+    CoachWorker* coach_ = nullptr;
     FormHelp* help_ = nullptr;
     // The reasons of the hand being played, by card, and the card proposed at each seat's turn.
     std::map<int, std::string> handWhy_;

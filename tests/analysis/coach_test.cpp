@@ -98,6 +98,11 @@ TEST(Coach, SafetyPlayBeatsTheFinesse) {
         EXPECT_EQ(queen.ddCost, kingWith == West ? 0 : 2);
         EXPECT_EQ(ace.ddCost, kingWith == West ? 1 : 0);
         EXPECT_FALSE(queen.Unlucky());
+        // The other cards judged on the same layouts: the rules' or the expert's card.
+        EXPECT_EQ(queen.VerdictOf(Card("SA")), CardVerdictKind::Best);
+        EXPECT_EQ(ace.VerdictOf(Card("SQ")), CardVerdictKind::Cost);
+        EXPECT_EQ(ace.VerdictOf(Card("D2")), CardVerdictKind::None);
+        EXPECT_EQ(queen.ExpertCard(Card("SQ")), Card("SA"));
         std::string pct = std::to_string((queenMakes * 100 + 24) / 48) + "%";
         EXPECT_EQ(queen.ColumnText(),
                   "makes in " + pct + " of the layouts you could face; best, the ace of spades, 100%");
