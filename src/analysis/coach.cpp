@@ -5,6 +5,7 @@
 
 #include "core/cards.h"
 #include "core/state.h"
+#include "bidding/auction.h"
 #include "game/flow.h"
 
 namespace kestrel {
@@ -194,6 +195,8 @@ struct CaptureState {
     CoachConfig config;
     std::function<void(const CoachCapture&)> listener;
     std::vector<CoachCapture> captures;
+    std::function<void(const CoachCall&)> callListener;
+    std::vector<CoachCall> calls;
 };
 
 CaptureState& Capture() {
@@ -231,6 +234,24 @@ void KeepCard(int player, int card, int proposal) {
     if (c.listener) c.listener(c.captures.back());
 }
 
+void KeepCall(int player, int call, int proposal, const std::string& proposalWhy) {
+    CaptureState& c = Capture();
+    CoachCall k;
+    k.seat = player;
+    k.round = G.BidRound;
+    k.order = G.BidRound * 4 + (player - G.Dealer + 4) % 4;
+    k.call = call;
+    k.proposal = proposal;
+    k.proposalWhy = proposalWhy;
+    k.whatText = G.HumanWhatText;
+    k.shownMin = G.SeatInfo[player].ShownMinPoints;
+    k.shownMax = G.SeatInfo[player].ShownMaxPoints;
+    // A new hand, or the auction replayed after a take-back: what came from here on is gone.
+    std::erase_if(c.calls, [&](const CoachCall& kept) { return kept.order >= k.order; });
+    c.calls.push_back(std::move(k));
+    if (c.callListener) c.callListener(c.calls.back());
+}
+
 }  // namespace
 
 void SetCoachCapture(CoachSeats sampleFor, const CoachConfig& config) {
@@ -238,10 +259,20 @@ void SetCoachCapture(CoachSeats sampleFor, const CoachConfig& config) {
     c.sampleFor = std::move(sampleFor);
     c.config = config;
     c.captures.clear();
-    if (c.sampleFor)
+    c.calls.clear();
+    if (c.sampleFor) {
         SetCardObserver(KeepCard);
-    else
+        SetUserCallObserver(KeepCall);
+    } else {
         SetCardObserver(nullptr);
+        SetUserCallObserver(nullptr);
+    }
+}
+
+const std::vector<CoachCall>& CoachCalls() { return Capture().calls; }
+
+void SetCoachCallListener(std::function<void(const CoachCall&)> listener) {
+    Capture().callListener = std::move(listener);
 }
 
 bool CoachCaptureOn() { return static_cast<bool>(Capture().sampleFor); }
@@ -250,7 +281,10 @@ void SetCoachListener(std::function<void(const CoachCapture&)> listener) { Captu
 
 const std::vector<CoachCapture>& CoachCaptures() { return Capture().captures; }
 
-void ClearCoachCaptures() { Capture().captures.clear(); }
+void ClearCoachCaptures() {
+    Capture().captures.clear();
+    Capture().calls.clear();
+}
 
 LayoutSample CoachSample(const CoachCapture& capture, const CoachConfig& config) {
     if (capture.sampled) return capture.sample;

@@ -113,6 +113,25 @@ void SetCoachListener(std::function<void(const CoachCapture&)> listener);
 // cards taken back when they are played again.
 const std::vector<CoachCapture>& CoachCaptures();
 void ClearCoachCaptures();
+// One call of the user, as it was made: what the engine proposed instead and why, and what
+// the call made means (its What text and range, as the auction describes it).
+struct CoachCall {
+    int order = 0;     // the call's place in the auction: round * 4 + seats after the dealer
+    int seat = 0;
+    int round = 0;
+    int call = 0;
+    int proposal = 0;  // the engine's call at that turn
+    std::string proposalWhy;
+    std::string whatText;  // the meaning of the user's call
+    int shownMin = 0, shownMax = 0;
+    bool Agreed() const { return call == proposal; }
+};
+// The user's calls of the hand being played (or last played), in auction order; kept while the
+// capture is on. A take-back drops the calls taken back when they are made again.
+const std::vector<CoachCall>& CoachCalls();
+// Told of each call kept, on the game's thread.
+void SetCoachCallListener(std::function<void(const CoachCall&)> listener);
+
 // The layouts for a kept card: the ones dealt at the time, else dealt now from its view.
 LayoutSample CoachSample(const CoachCapture& capture, const CoachConfig& config = {});
 

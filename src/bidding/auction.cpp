@@ -139,6 +139,15 @@ bool EndsOnIllegalCode(int c) {
 
 }  // namespace
 
+namespace {
+UserCallObserver& CallObserver() {
+    static UserCallObserver observer;
+    return observer;
+}
+}  // namespace
+
+void SetUserCallObserver(UserCallObserver observer) { CallObserver() = std::move(observer); }
+
 void Bid2Screen(int player) {
     Host& host = GetHost();
     int& cell = G.Calls[player][G.BidRound];
@@ -175,6 +184,8 @@ void Bid2Screen(int player) {
     // 7. The user makes his own call in the bidding box; it is described at once, a role it
     //    gave him is taken back while he has only passed, and his range is kept.
     if (human) {
+        const int proposal = c;
+        const std::string proposalWhy = G.WhyText;
         // While the auction is replayed, or a saved game, his earlier call is entered without
         // asking him.
         if (ReplayedUserCall(player, c) || ApplySavedGameCall(player, c)) {
@@ -204,6 +215,7 @@ void Bid2Screen(int player) {
         TakeBackCallerRoles(player);
         G.SavedHumanMin = G.SeatInfo[player].ShownMinPoints;
         G.SavedHumanMax = G.SeatInfo[player].ShownMaxPoints;
+        if (CallObserver()) CallObserver()(player, c, proposal, proposalWhy);
     } else if (recorded) {
         // A recorded call replaces the engine's: the roles follow the call actually made.
         cell = c;

@@ -1,6 +1,9 @@
 // The auction record, its queries, and the bidding loop.
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace kestrel {
 
 void GetBid();
@@ -34,5 +37,11 @@ bool IsLegalCall(int seat, int call);
 // The roles the bidding box gives the user (or a recorded call) from the call actually made.
 void AssignCallerRoles(int player, int call);
 void TakeBackCallerRoles(int player);
+
+// Told of every call of the user once it is described (its What text and range are in the
+// state): the seat, the call, and the call the engine proposed with its reasons. Replayed
+// calls are told again. Empty by default.
+using UserCallObserver = std::function<void(int player, int call, int proposal, const std::string& proposalWhy)>;
+void SetUserCallObserver(UserCallObserver observer);
 
 }  // namespace kestrel
