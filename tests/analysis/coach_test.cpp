@@ -6,6 +6,8 @@
 
 #include "analysis/ending.h"
 #include "core/cards.h"
+#include "core/state.h"
+#include "game/flow.h"
 #include "test_util.h"
 
 namespace kestrel::test {
@@ -177,6 +179,91 @@ TEST(Coach, ClearlyMoreNeedsMoreThanChance) {
         {24, 24, 48, true},
     };
     for (const Case& c : cases) EXPECT_EQ(ClearlyMore(c.more, c.differ, c.layouts), c.clearly) << c.more << " " << c.differ;
+}
+
+}  // namespace kestrel::test
+
+namespace kestrel::test {
+
+namespace {
+
+// A hand at the table with the user at South: the headless host accepts every proposal.
+class CoachInTheGame : public EngineTest {
+protected:
+    void TearDown() override { SetCoachCapture(nullptr); }
+    // Plays one hand; returns every card as played, by seat and trick.
+    std::vector<int> PlayHand(int number) {
+        ResetAllState();
+        SetHost(host);
+        G.HandNumber = number;
+        G.Dealer = South;
+        G.ReplayHand = -1;
+        G.KeepDealer = -1;
+        G.HumanSeat = South;
+        MenuDeal_Click();
+        std::vector<int> played;
+        for (int seat = 1; seat <= 4; ++seat)
+            for (int t = 1; t <= 13; ++t) played.push_back(G.PlayedCard[seat][t]);
+        return played;
+    }
+};
+
+}  // namespace
+
+// The capture keeps every card in play order with its player's view, deals the layouts of the
+// user's cards as they are played, keeps the user's calls, and changes nothing in the game.
+TEST_F(CoachInTheGame, KeepsEveryCardAndCallAndChangesNothing) {
+    for (int number : {11, 12, 13}) {
+        SCOPED_TRACE(number);
+        SetCoachCapture(nullptr);
+        std::vector<int> without = PlayHand(number);
+        SetCoachCapture([](int seat) { return UserPlaysSeat(seat); });
+        std::vector<int> with = PlayHand(number);
+        EXPECT_EQ(with, without);
+        const auto& captures = CoachCaptures();
+        if (G.Declarer == 0) {
+            EXPECT_TRUE(captures.empty());
+            continue;
+        }
+        ASSERT_EQ(captures.size(), 52u);
+        int userCards = 0;
+        for (int i = 0; i < 52; ++i) {
+            const CoachCapture& k = captures[static_cast<size_t>(i)];
+            EXPECT_EQ(k.index, i);
+            EXPECT_EQ(k.trick, i / 4 + 1);
+            EXPECT_EQ(G.PlayedCard[k.seat][k.trick], k.card);
+            EXPECT_EQ(k.sampled, k.user);
+            EXPECT_EQ(k.view.position.owner[k.card], k.seat);
+            EXPECT_EQ(SeatToPlay(k.view.position), k.seat);
+            if (k.user) {
+                ++userCards;
+                EXPECT_EQ(k.card, k.proposal);  // the host accepts the proposals
+                EXPECT_FALSE(k.sample.layouts.empty());
+            }
+        }
+        // The user plays South's cards, and North's too when North-South declare.
+        EXPECT_EQ(userCards, SideOf(G.Declarer) == 1 ? 26 : 13);
+        // Every call of South, agreeing with the proposal the host accepted.
+        int southCalls = 0;
+        for (int round = 1; round <= 7; ++round) southCalls += G.Calls[South][round] >= 0 ? 1 : 0;
+        ASSERT_EQ(static_cast<int>(CoachCalls().size()), southCalls);
+        for (const CoachCall& call : CoachCalls()) {
+            EXPECT_EQ(call.seat, South);
+            EXPECT_EQ(call.call, G.Calls[South][call.round]);
+            EXPECT_TRUE(call.Agreed());
+            EXPECT_FALSE(call.whatText.empty());
+        }
+        // A user card judged on the layouts kept for it.
+        for (const CoachCapture& k : captures)
+            if (k.user && k.trick == 2) {
+                CoachConfig config;
+                config.layouts = 12;
+                CardJudgement j = JudgeCard(k.view, CoachSample(k, config), k.card, config);
+                EXPECT_TRUE(j.error.empty()) << j.error;
+                EXPECT_NE(j.verdict, CardVerdictKind::None);
+                break;
+            }
+    }
 }
 
 }  // namespace kestrel::test
