@@ -460,6 +460,9 @@ void FormAnalysis::Judged(int index, const CardJudgement& verdict) {
     ShowSingleDummy(index);
     ShowDecisions();
     UpdateJudgeCard();
+    // The card selected in the play shows its verdict as it comes.
+    if (play_->currentItem() && IndexOf(play_->currentColumn() + 1, play_->currentRow() + 1) == index)
+        ShowCard(seatOf_[static_cast<size_t>(index)], index / 4 + 1);
 }
 
 void FormAnalysis::CoachMovedOn() {
