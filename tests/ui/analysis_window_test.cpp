@@ -38,6 +38,19 @@ const char* const kFinesseOffside =
 const char* const kSouthHoldsEveryTop =
     "N:T98.JT9.JT9.JT98 432.432.5432.432 AKQJ.AKQ.AKQ.AKQ 765.8765.876.765";
 
+// South's 7NT, called "Hand # 1", with the deal and the play given.
+FinishedHand TestHand(const char* deal, const char* play) {
+    FinishedHand h;
+    h.name = "Hand # 1";
+    h.record.declarer = South;
+    h.record.dealer = South;
+    h.record.level = 7;
+    h.record.strain = NoTrump;
+    [&] { QVERIFY(ParseDeal(deal, h.record.owner).ok); }();
+    [&] { QVERIFY(ParseCards(play, h.record.play).ok); }();
+    return h;
+}
+
 }  // namespace
 
 class AnalysisWindowTest : public QObject {
@@ -179,26 +192,15 @@ class AnalysisWindowTest : public QObject {
     // A newer request wins: the answer to an older one is ignored, and a new hand stops the
     // analysis without showing anything stale.
     void aStaleAnalysisIsIgnored() {
-        auto hand = [](const char* deal, const char* play) {
-            FinishedHand h;
-            h.name = "Hand # 1";
-            h.record.declarer = South;
-            h.record.dealer = South;
-            h.record.level = 7;
-            h.record.strain = NoTrump;
-            [&] { QVERIFY(ParseDeal(deal, h.record.owner).ok); }();
-            [&] { QVERIFY(ParseCards(play, h.record.play).ok); }();
-            return h;
-        };
         FormAnalysis a;
-        a.Start(hand(kFinesseOffside, "H7 H2 H8 HA"));
-        a.Start(hand("N:2.5432.5432.5432 6543.876.876.876 AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9", "ST S2 S6 SA"));
+        a.Start(TestHand(kFinesseOffside, "H7 H2 H8 HA"));
+        a.Start(TestHand("N:2.5432.5432.5432 6543.876.876.876 AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9", "ST S2 S6 SA"));
         QVERIFY(a.Busy());
         QTRY_VERIFY_WITH_TIMEOUT(!a.Busy(), 30000);
         QCOMPARE(a.TableValue(South, Clubs), 13);  // the second deal's table, not the first's
         QCOMPARE(a.CellText(West, 1), QString(" 10S"));
 
-        a.Start(hand(kFinesseOffside, "H7 H2 H8 HA"));
+        a.Start(TestHand(kFinesseOffside, "H7 H2 H8 HA"));
         a.Stale();
         QVERIFY(!a.Busy());
         QCOMPARE(a.StatusText(), QString("The analysis was stopped: a new hand is being played."));
@@ -405,14 +407,7 @@ class AnalysisWindowTest : public QObject {
 
     // The count of the player's decisions, from the verdicts as they come.
     void theDecisionsAreCountedByVerdict() {
-        FinishedHand h;
-        h.name = "Hand # 1";
-        h.record.declarer = South;
-        h.record.dealer = South;
-        h.record.level = 4;
-        h.record.strain = Hearts;
-        QVERIFY(ParseDeal(kFinesseOffside, h.record.owner).ok);
-        QVERIFY(ParseCards("H7 H2 H8 HA HK H6 H3 H9 HQ", h.record.play).ok);
+        FinishedHand h = TestHand(kFinesseOffside, "H7 H2 H8 HA HK H6 H3 H9 HQ");
         h.userCards = {1, 3, 4, 6, 8};  // North and South
         auto verdict = [](CardVerdictKind kind, int ddCost) {
             CardJudgement j;
