@@ -29,6 +29,7 @@ void CoachWorker::NewHand() {
     cancel_->store(true);
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     ++generation_;
+    ++handSerial_;
     running_ = false;
     queue_.clear();
     captures_.clear();
@@ -48,6 +49,7 @@ void CoachWorker::Captured(const CoachCapture& capture) {
         if (fresh) {
             NewHand();
         } else {
+            ++handSerial_;
             captures_.erase(captures_.lower_bound(capture.index), captures_.end());
             verdicts_.erase(verdicts_.lower_bound(capture.index), verdicts_.end());
             std::erase_if(queue_, [&](int i) { return i >= capture.index; });

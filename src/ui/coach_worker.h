@@ -38,6 +38,9 @@ public:
     bool Idle() const { return !running_ && queue_.empty(); }
     // The capture a verdict belongs to (a copy kept with the job), by index.
     const CoachCapture* CaptureAt(int index) const;
+    // Changes whenever the cards kept stop being the hand they were (a new deal, a take-back):
+    // a verdict is for the hand kept with the same serial.
+    int HandSerial() const { return handSerial_; }
 
 signals:
     // A card was judged (on the GUI thread).
@@ -55,6 +58,7 @@ private:
     std::map<int, CardJudgement> verdicts_;
     bool running_ = false;
     int generation_ = 0;
+    int handSerial_ = 0;
     std::shared_ptr<std::atomic<bool>> cancel_;
 };
 

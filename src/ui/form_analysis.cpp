@@ -1,5 +1,6 @@
 #include "ui/form_analysis.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +25,8 @@ constexpr int kStrains[] = {NoTrump, Spades, Hearts, Diamonds, Clubs};
 constexpr int kRows[] = {North, South, East, West};
 const char* kSeatNames[] = {"", "South", "West", "North", "East"};
 const QColor kCostColour(0xFF, 0xB0, 0xB0);
+const QColor kUnluckyColour(0xFF, 0xF0, 0xB0);
+constexpr int kTrickColumn = 0, kCardColumn = 1, kDoubleColumn = 2, kSingleColumn = 3;
 
 QString Signed(int n) { return (n > 0 ? "+" : "") + QString::number(n); }
 
@@ -75,8 +78,12 @@ FormAnalysis::FormAnalysis(QWidget* parent) : QWidget(parent) {
     result_ = new QLabel(this);
     result_->setObjectName("LabelResult");
     result_->setWordWrap(true);
+    decisions_ = new QLabel(this);
+    decisions_->setObjectName("LabelDecisions");
+    decisions_->setWordWrap(true);
     texts->addWidget(par_);
     texts->addWidget(result_);
+    texts->addWidget(decisions_);
     texts->addStretch(1);
     top->addLayout(texts, 1);
     main->addLayout(top);
@@ -97,11 +104,49 @@ FormAnalysis::FormAnalysis(QWidget* parent) : QWidget(parent) {
     play_->setFixedWidth(play_->verticalHeader()->sizeHint().width() + 4 * 58 + 6);
     play_->setFixedHeight(play_->horizontalHeader()->sizeHint().height() + 13 * 22 + 4);
     connect(play_, &QTableWidget::cellClicked, this, [this](int row, int column) { ShowCard(column + 1, row + 1); });
+    connect(play_, &QTableWidget::currentCellChanged, this, &FormAnalysis::UpdateJudgeCard);
+    // Any card of the play is judged single dummy on request (a right click, or the button).
+    judgeAction_ = new QAction("Judge this card", play_);
+    judgeAction_->setObjectName("ActionJudgeCard");
+    connect(judgeAction_, &QAction::triggered, this, &FormAnalysis::ComJudgeCard_Click);
+    play_->addAction(judgeAction_);
+    play_->setContextMenuPolicy(Qt::ActionsContextMenu);
     bottom->addWidget(play_);
     details_ = new QTextBrowser(this);
     details_->setObjectName("TextAnalysisWhy");
     bottom->addWidget(details_, 1);
     main->addLayout(bottom, 1);
+
+    // The single-dummy verdicts, a line per card judged, beside its double-dummy cost.
+    auto* singleHead = new QHBoxLayout;
+    auto* singleTitle = new QLabel("Single dummy: was the card right with the cards you could see?", this);
+    singleTitle->setFont(bold);
+    judge_ = new QPushButton("Judge this card", this);
+    judge_->setObjectName("ComJudgeCard");
+    judge_->setToolTip("The selected card of the play, judged from the view of the seat that played it");
+    connect(judge_, &QPushButton::clicked, this, &FormAnalysis::ComJudgeCard_Click);
+    singleHead->addWidget(singleTitle, 1);
+    singleHead->addWidget(judge_);
+    main->addLayout(singleHead);
+    single_ = new QTableWidget(0, 4, this);
+    single_->setObjectName("TableSingleDummy");
+    single_->setHorizontalHeaderLabels({"Trick", "Card", "Double dummy", "Single dummy"});
+    single_->verticalHeader()->hide();
+    single_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    single_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    single_->setSelectionMode(QAbstractItemView::SingleSelection);
+    single_->setWordWrap(true);
+    single_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView* head = single_->horizontalHeader();
+    head->setSectionResizeMode(QHeaderView::ResizeToContents);
+    head->setSectionResizeMode(kSingleColumn, QHeaderView::Stretch);
+    single_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    single_->setMinimumHeight(single_->fontMetrics().height() * 9);
+    connect(single_, &QTableWidget::cellClicked, this, [this](int row, int) {
+        int index = single_->item(row, kTrickColumn)->data(Qt::UserRole).toInt();
+        ShowCard(seatOf_[static_cast<size_t>(index)], index / 4 + 1);
+    });
+    main->addWidget(single_, 1);
 
     auto* compare = new QHBoxLayout;
     computers_ = new QPushButton("Computer's play", this);
@@ -160,10 +205,12 @@ void FormAnalysis::Start(const FinishedHand& hand) {
     // The play at once, the verdicts when the solver has them.
     int seat = NextPlayer(r.declarer), leader = seat;
     std::array<int, 4> trick{};
+    seatOf_.assign(r.play.size(), 0);
     for (size_t i = 0; i < r.play.size(); ++i) {
         auto* item = new QTableWidgetItem(QString::fromStdString(CardName(r.play[i])));
         item->setTextAlignment(Qt::AlignCenter);
         play_->setItem(static_cast<int>(i / 4), seat - 1, item);
+        seatOf_[i] = seat;
         trick[i % 4] = r.play[i];
         seat = NextPlayer(seat);
         if (i % 4 == 3) {
@@ -171,6 +218,12 @@ void FormAnalysis::Start(const FinishedHand& hand) {
             play_->item(static_cast<int>(i / 4), leader - 1)->setBackground(FormCardsPlayed::WinnerColour());
         }
     }
+    // The coach's verdicts known so far; the player's cards still being judged say so.
+    single_->setRowCount(0);
+    for (int index : hand.userCards) ShowSingleDummy(index);
+    for (const auto& [index, verdict] : hand.verdicts) ShowSingleDummy(index);
+    ShowDecisions();
+    UpdateJudgeCard();
     int generation = ++generation_;
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     delete watcher_;
@@ -230,6 +283,9 @@ void FormAnalysis::Show(const HandAnalysis& a) {
     }
     if (text.isEmpty()) text = "No card cost a trick.\n";
     details_->setPlainText(text);
+    // The double-dummy costs beside the single-dummy verdicts.
+    for (int row = 0; row < single_->rowCount(); ++row)
+        ShowSingleDummy(single_->item(row, kTrickColumn)->data(Qt::UserRole).toInt());
     emit Finished();
 }
 
@@ -254,12 +310,176 @@ QString FormAnalysis::WhyOf(const CardVerdict& v) const {
 }
 
 void FormAnalysis::ShowCard(int seat, int trick) {
+    QString single = SingleDummyLine(IndexOf(seat, trick));
     for (const CardVerdict& v : analysis_.cards)
         if (v.seat == seat && v.trick == trick) {
-            details_->setPlainText(CardVerdictText(v) + "\n" + WhyOf(v));
+            details_->setPlainText(CardVerdictText(v) + "\n" + single + WhyOf(v));
             return;
         }
+    if (!single.isEmpty()) details_->setPlainText(single);
 }
+
+int FormAnalysis::IndexOf(int seat, int trick) const {
+    for (int i = (trick - 1) * 4; i < trick * 4 && i < static_cast<int>(seatOf_.size()); ++i)
+        if (i >= 0 && seatOf_[static_cast<size_t>(i)] == seat) return i;
+    return -1;
+}
+
+int FormAnalysis::SingleDummyRow(int index) const {
+    for (int row = 0; row < single_->rowCount(); ++row)
+        if (single_->item(row, kTrickColumn)->data(Qt::UserRole).toInt() == index) return row;
+    return -1;
+}
+
+namespace {
+
+// The verdict as the column shows it: its word, with the unlucky mark, and the figures.
+QString ColumnOf(const CardJudgement& j) {
+    QString text = QString::fromStdString(j.ColumnText());
+    if (j.verdict == CardVerdictKind::None) return text;
+    return QString::fromStdString(j.VerdictWord()) + (j.Unlucky() ? ", unlucky" : "") + ": " + text;
+}
+
+}  // namespace
+
+QString FormAnalysis::SingleDummyLine(int index) const {
+    if (index < 0) return {};
+    auto found = hand_.verdicts.find(index);
+    if (found != hand_.verdicts.end()) {
+        QString line = "Single dummy: " + ColumnOf(found->second) + ".\n";
+        std::string note = found->second.NoteText();
+        if (!note.empty()) line += QString::fromStdString(note) + "\n";
+        return line;
+    }
+    if (SingleDummyRow(index) >= 0) return "Single dummy: " + single_->item(SingleDummyRow(index), kSingleColumn)->text() + "\n";
+    return {};
+}
+
+void FormAnalysis::ShowSingleDummy(int index) {
+    if (index < 0 || index >= static_cast<int>(seatOf_.size())) return;
+    int row = SingleDummyRow(index);
+    if (row < 0) {
+        // In the order of the play.
+        row = 0;
+        while (row < single_->rowCount() && single_->item(row, kTrickColumn)->data(Qt::UserRole).toInt() < index) ++row;
+        single_->insertRow(row);
+        auto* trick = new QTableWidgetItem(QString::number(index / 4 + 1));
+        trick->setData(Qt::UserRole, index);
+        trick->setTextAlignment(Qt::AlignCenter);
+        single_->setItem(row, kTrickColumn, trick);
+        int seat = seatOf_[static_cast<size_t>(index)];
+        single_->setItem(row, kCardColumn,
+                         new QTableWidgetItem(QString("%1 %2").arg(kSeatNames[seat]).arg(
+                             QString::fromStdString(CardName(hand_.record.play[static_cast<size_t>(index)])).trimmed())));
+        single_->setItem(row, kDoubleColumn, new QTableWidgetItem);
+        single_->setItem(row, kSingleColumn, new QTableWidgetItem);
+    }
+    // The double-dummy cost: the solver's when it has answered, else the coach's own.
+    int cost = -1;
+    int seat = seatOf_[static_cast<size_t>(index)];
+    for (const CardVerdict& v : analysis_.cards)
+        if (v.seat == seat && v.trick == index / 4 + 1) cost = v.cost;
+    auto found = hand_.verdicts.find(index);
+    if (cost < 0 && found != hand_.verdicts.end()) cost = found->second.ddCost;
+    single_->item(row, kDoubleColumn)->setText(cost < 0   ? QString()
+                                               : cost == 0 ? QString("kept")
+                                                           : QString("cost %1").arg(cost));
+    QTableWidgetItem* item = single_->item(row, kSingleColumn);
+    if (found != hand_.verdicts.end()) {
+        item->setText(ColumnOf(found->second));
+        item->setBackground(found->second.verdict == CardVerdictKind::Cost ? kCostColour
+                            : found->second.Unlucky()                      ? kUnluckyColour
+                                                                           : QColor(Qt::transparent));
+    } else if (hand_.coachHolds) {
+        item->setText("judging ...");
+    } else {
+        item->setText("not judged: a new hand began first");
+    }
+}
+
+void FormAnalysis::ShowDecisions() {
+    int counts[5] = {}, unlucky[5] = {}, waiting = 0;
+    for (int index : hand_.userCards) {
+        auto found = hand_.verdicts.find(index);
+        if (found == hand_.verdicts.end()) {
+            if (hand_.coachHolds)
+                ++waiting;
+            else
+                ++counts[static_cast<int>(CardVerdictKind::None)];
+            continue;
+        }
+        int kind = static_cast<int>(found->second.verdict);
+        ++counts[kind];
+        unlucky[kind] += found->second.Unlucky() ? 1 : 0;
+    }
+    if (hand_.userCards.empty()) {
+        decisions_->clear();
+        return;
+    }
+    if (waiting > 0) {
+        decisions_->setText(QString("Your decisions: the coach is judging them, %1 of %2 done ...")
+                                .arg(static_cast<int>(hand_.userCards.size()) - waiting)
+                                .arg(hand_.userCards.size()));
+        return;
+    }
+    const std::pair<CardVerdictKind, const char*> order[] = {{CardVerdictKind::Best, "best"},
+                                                             {CardVerdictKind::Sound, "sound"},
+                                                             {CardVerdictKind::Cost, "cost"},
+                                                             {CardVerdictKind::Forced, "forced"},
+                                                             {CardVerdictKind::None, "not judged"}};
+    QStringList parts;
+    for (const auto& [kind, word] : order) {
+        int k = static_cast<int>(kind);
+        if (counts[k] == 0) continue;
+        QString part = QString("%1 %2").arg(counts[k]).arg(word);
+        if (unlucky[k] > 0) part += QString(" (%1 unlucky)").arg(unlucky[k]);
+        parts << part;
+    }
+    decisions_->setText("Your decisions: " + parts.join(", ") + ".");
+}
+
+void FormAnalysis::UpdateJudgeCard() {
+    int index = IndexOf(play_->currentColumn() + 1, play_->currentRow() + 1);
+    bool can = hand_.coachHolds && index >= 0 && play_->currentItem() && SingleDummyRow(index) < 0;
+    judge_->setEnabled(can);
+    judgeAction_->setEnabled(can);
+}
+
+void FormAnalysis::ComJudgeCard_Click() {
+    int index = IndexOf(play_->currentColumn() + 1, play_->currentRow() + 1);
+    if (!hand_.coachHolds || index < 0 || SingleDummyRow(index) >= 0) return;
+    ShowSingleDummy(index);  // "judging ..." until its verdict comes
+    single_->scrollToItem(single_->item(SingleDummyRow(index), kTrickColumn));
+    UpdateJudgeCard();
+    emit JudgeRequested(index);
+}
+
+void FormAnalysis::Judged(int index, const CardJudgement& verdict) {
+    if (index < 0 || index >= static_cast<int>(seatOf_.size())) return;
+    hand_.verdicts[index] = verdict;
+    ShowSingleDummy(index);
+    ShowDecisions();
+    UpdateJudgeCard();
+    // The card selected in the play shows its verdict as it comes.
+    if (play_->currentItem() && IndexOf(play_->currentColumn() + 1, play_->currentRow() + 1) == index)
+        ShowCard(seatOf_[static_cast<size_t>(index)], index / 4 + 1);
+}
+
+void FormAnalysis::CoachMovedOn() {
+    if (!hand_.coachHolds) return;
+    hand_.coachHolds = false;
+    for (int row = 0; row < single_->rowCount(); ++row)
+        ShowSingleDummy(single_->item(row, kTrickColumn)->data(Qt::UserRole).toInt());
+    ShowDecisions();
+    UpdateJudgeCard();
+}
+
+QString FormAnalysis::SingleDummyText(int seat, int trick) const {
+    int row = SingleDummyRow(IndexOf(seat, trick));
+    return row < 0 ? QString() : single_->item(row, kSingleColumn)->text();
+}
+
+QString FormAnalysis::DecisionsText() const { return decisions_->text(); }
 
 namespace {
 

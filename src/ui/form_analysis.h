@@ -1,8 +1,10 @@
 // The Analysis window: the double-dummy view of the hand just finished. The table of tricks for
 // every declarer and strain, par, the result against double dummy, and the play trick by trick
 // (laid out as in the tricks-played window) with every card that gave a trick away marked, its
-// cost, the cards that would have kept the value and the card's own Why text. The solver runs
-// in a worker thread; the game never waits for it.
+// cost, the cards that would have kept the value and the card's own Why text. Beside it the
+// coach's single-dummy verdicts: the player's cards always, any other card on request, and a
+// count of the player's decisions by verdict. The solver runs in a worker thread; the game
+// never waits for it.
 #pragma once
 
 #include <QFutureWatcher>
@@ -10,11 +12,14 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
+#include "analysis/coach.h"
 #include "analysis/computer_play.h"
 #include "analysis/double_dummy.h"
 
+class QAction;
 class QLabel;
 class QProgressBar;
 class QTableWidget;
@@ -32,6 +37,11 @@ struct FinishedHand {
     std::map<int, int> proposal;     // by card played: the card the computer proposed there
     ScorePosition position;          // the score when the hand was dealt
     std::vector<std::pair<int, int>> auction;  // the auction at the table, from the dealer
+    // The coach's single-dummy verdicts known when the hand ended, by the card's index in the
+    // play (0..51); the rest come later through FormAnalysis::Judged.
+    std::map<int, CardJudgement> verdicts;
+    std::set<int> userCards;  // indices of the player's own cards
+    bool coachHolds = true;   // the coach still holds this hand: its verdicts may still come
 };
 
 class FormAnalysis : public QWidget {
@@ -63,14 +73,36 @@ public:
     QString ComparisonText() const;
     QPushButton* ComputersPlayButton() const { return computers_; }
 
+    // A single-dummy verdict of the hand shown came in (the caller sees that it is this hand's).
+    void Judged(int index, const CardJudgement& verdict);
+    // A new hand began: no more verdicts come for the hand shown; a card still waiting says so.
+    void CoachMovedOn();
+    // The "Judge this card" button and action: the card selected in the play is judged.
+    void ComJudgeCard_Click();
+    // What the single-dummy column shows for a card (empty when it has no line), the count of
+    // the player's decisions, and the play's table and the button for a player's clicks.
+    QString SingleDummyText(int seat, int trick) const;
+    QString DecisionsText() const;
+    QTableWidget* PlayTable() const { return play_; }
+    QPushButton* JudgeCardButton() const { return judge_; }
+
 signals:
     void Finished();
+    // The player asks for the verdict of the card at this index in the play.
+    void JudgeRequested(int index);
 
 private:
     void Show(const HandAnalysis& a);
     QString CardVerdictText(const CardVerdict& v) const;
     QString WhyOf(const CardVerdict& v) const;
     void SetBusy(bool busy, const QString& status);
+    // The card's index in the play, or -1.
+    int IndexOf(int seat, int trick) const;
+    int SingleDummyRow(int index) const;
+    void ShowSingleDummy(int index);
+    void ShowDecisions();
+    void UpdateJudgeCard();
+    QString SingleDummyLine(int index) const;
 
     FinishedHand hand_;
     HandAnalysis analysis_;
@@ -86,6 +118,11 @@ private:
     QLabel* result_;
     QTableWidget* play_;
     QTextBrowser* details_;
+    QLabel* decisions_;
+    QTableWidget* single_;
+    QPushButton* judge_;
+    QAction* judgeAction_;
+    std::vector<int> seatOf_;  // by index in the play: the seat that played the card
     QPushButton* computers_;
     QLabel* comparison_;
 };

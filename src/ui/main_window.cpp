@@ -119,6 +119,9 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
     coach_ = new CoachWorker(this);
     coach_->Install();
     connect(hands_, &FormTheHands::HandReset, coach_, &CoachWorker::NewHand);
+    connect(hands_, &FormTheHands::HandReset, this, &MDIKSTR::CoachMovedOn);
+    connect(coach_, &CoachWorker::Judged, this, &MDIKSTR::CoachJudged);
+    connect(analysis_, &FormAnalysis::JudgeRequested, this, &MDIKSTR::JudgeRequested);
 
     host_ = new QtHost(*this);
     BuildMenus();

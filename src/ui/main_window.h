@@ -219,6 +219,11 @@ public:
     // A card decision is about to take effect (QtHost): its Why text is kept for the analysis.
     void CardDecided(int seat, int card);
     bool HasFinishedHand() const { return lastHandSerial_ > 0; }
+    // The coach's verdicts for the last hand played to the end: kept with it, and shown while
+    // the window shows it; a card of any seat judged on the player's request.
+    void CoachJudged(int index);
+    void JudgeRequested(int index);
+    void CoachMovedOn();
 
 public slots:
     // The Deal command: starts a hand, or asks the running one to give way.
@@ -357,6 +362,7 @@ private:
     // The last hand played to the end, numbered so that the window knows whether it shows it.
     FinishedHand lastHand_;
     int lastHandSerial_ = 0, analysedSerial_ = 0;
+    int lastHandCoach_ = -1;  // the coach's serial of the hand when it ended
     bool resizing_ = false;
     // True while the program itself places a tool window: such moves are not remembered.
     bool placing_ = false;

@@ -4,7 +4,9 @@
 
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <algorithm>
 
+#include "analysis/coach.h"
 #include "analysis/hand_record.h"
 #include "core/cards.h"
 #include "core/state.h"
@@ -12,6 +14,7 @@
 #include "game/flow.h"
 #include "scoring/rubber.h"
 #include "ui/form_all_bids_table.h"
+#include "ui/coach_worker.h"
 #include "ui/form_analysis.h"
 #include "ui/form_continue.h"
 #include "ui/form_statistics.h"
@@ -125,10 +128,16 @@ void MDIKSTR::ShowResult(const std::string& caption, const std::string& bidLabel
     // A hand played to the end can be analysed: kept, and shown at once when the window is open.
     bool finished = G.Declarer != 0 && G.TricksPlayed == 13;
     continue_->ShowAnalysisButton(finished);
-    if (finished) {
+    // The result is shown again for the same hand (Continue, the rubber's end): the hand kept,
+    // and the window showing it, stay as they are.
+    DealRecord record;
+    if (finished) record = RecordFromState(dealtVulnerable_[1], dealtVulnerable_[2]);
+    bool same = finished && lastHandSerial_ > 0 && coach_->HandSerial() == lastHandCoach_ &&
+                record.play == lastHand_.record.play && std::equal(record.owner, record.owner + 53, lastHand_.record.owner);
+    if (finished && !same) {
         lastHand_ = FinishedHand{};
         lastHand_.name = DealName();
-        lastHand_.record = RecordFromState(dealtVulnerable_[1], dealtVulnerable_[2]);
+        lastHand_.record = record;
         lastHand_.why = handWhy_;
         lastHand_.position = dealtPosition_;
         for (int round = 1; round <= 7; ++round) {
@@ -141,6 +150,11 @@ void MDIKSTR::ShowResult(const std::string& caption, const std::string& bidLabel
                 int card = G.PlayedCard[seat][t];
                 if (card) lastHand_.proposal[card] = proposed_[seat][t] ? proposed_[seat][t] : card;
             }
+        // The coach's verdicts so far; the rest come while it still holds this hand.
+        lastHand_.verdicts = coach_->Verdicts();
+        for (const CoachCapture& capture : CoachCaptures())
+            if (capture.user) lastHand_.userCards.insert(capture.index);
+        lastHandCoach_ = coach_->HandSerial();
         ++lastHandSerial_;
         if (!analysis_->isHidden()) {
             analysedSerial_ = lastHandSerial_;
@@ -164,6 +178,38 @@ void MDIKSTR::ShowAnalysis() {
         analysedSerial_ = lastHandSerial_;
         analysis_->Start(lastHand_);
     }
+}
+
+void MDIKSTR::CoachJudged(int index) {
+    if (lastHandSerial_ == 0 || !lastHand_.coachHolds) return;
+    // A verdict of another hand (the next one, or the same after a take-back) is not this one's.
+    const CoachCapture* capture = coach_->CaptureAt(index);
+    if (coach_->HandSerial() != lastHandCoach_ || !capture || index >= static_cast<int>(lastHand_.record.play.size()) ||
+        lastHand_.record.play[static_cast<size_t>(index)] != capture->card) {
+        CoachMovedOn();
+        return;
+    }
+    const CardJudgement& verdict = coach_->Verdicts().at(index);
+    lastHand_.verdicts[index] = verdict;
+    if (analysedSerial_ == lastHandSerial_) analysis_->Judged(index, verdict);
+}
+
+void MDIKSTR::JudgeRequested(int index) {
+    if (coach_->HandSerial() != lastHandCoach_) return CoachMovedOn();
+    // Judged already (a verdict the window has not had yet): given at once.
+    if (coach_->Verdicts().count(index)) return CoachJudged(index);
+    if (!coach_->CaptureAt(index)) {
+        CardJudgement none;
+        none.error = "the card was not kept as it was played";
+        return analysis_->Judged(index, none);
+    }
+    coach_->Request(index);
+}
+
+void MDIKSTR::CoachMovedOn() {
+    if (!lastHand_.coachHolds) return;
+    lastHand_.coachHolds = false;
+    if (analysedSerial_ == lastHandSerial_) analysis_->CoachMovedOn();
 }
 
 void MDIKSTR::CardDecided(int seat, int card) {
