@@ -119,6 +119,14 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
     coach_ = new CoachWorker(this);
     coach_->Install();
     connect(hands_, &FormTheHands::HandReset, coach_, &CoachWorker::NewHand);
+    // A new deal: the calls kept are the last hand's, and its verdicts still to come are
+    // not waited for.
+    connect(hands_, &FormTheHands::HandReset, this, [this] {
+        ClearCoachCaptures();
+        progressOpen_ = false;
+    });
+    // The verdicts of the last hand recorded go into the library as they come.
+    connect(coach_, &CoachWorker::Judged, this, &MDIKSTR::KeepCardVerdict);
 
     host_ = new QtHost(*this);
     BuildMenus();
