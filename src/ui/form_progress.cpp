@@ -136,7 +136,6 @@ FormProgress::FormProgress(MDIKSTR& main) : QDialog(&main), main_(main) {
     outer->addWidget(costlyLabel);
     costly_ = new QListWidget(this);
     costly_->setObjectName("ListCostly");
-    costly_->setMaximumHeight(costly_->fontMetrics().height() * 5 + 8);
     outer->addWidget(costly_);
     auto* commands = new QHBoxLayout;
     outer->addLayout(commands);
@@ -212,6 +211,10 @@ void FormProgress::Refresh() {
                                          costly_);
         item->setData(Qt::UserRole, QVariant::fromValue(*h));
     }
+    // Five lines in view, each whole.
+    if (costly_->count() > 0)
+        costly_->setFixedHeight(costly_->sizeHintForRow(0) * std::min(5, costly_->count()) +
+                                2 * costly_->frameWidth());
     costly_->show();
     findChild<QLabel*>("LabelCostly")->show();
     if (costly_->count() > 0) costly_->setCurrentRow(0);
