@@ -17,6 +17,7 @@
 
 #include "analysis/progress.h"
 #include "core/text.h"
+#include "game/hand_record.h"
 #include "ui/main_window.h"
 
 namespace kestrel::ui {
@@ -96,11 +97,7 @@ void Fill(QChartView* view, const KindChart& k, const std::vector<ProgressPoint>
 }
 
 QString Contract(const HandRecord& r) {
-    if (r.level < 1 || r.strain < 1) return "passed out";
-    QString c = QString::number(r.level) + " " + QString::fromStdString(SuitName(r.strain)).trimmed();
-    if (r.doubled == 1) c += " doubled";
-    if (r.doubled == 2) c += " redoubled";
-    return c + " by " + SeatName(r.declarer);
+    return QString::fromStdString(ContractWords(r)) + " by " + SeatName(r.declarer);
 }
 
 QString Counted(int n, const char* one, const char* many) {
