@@ -64,6 +64,32 @@ CREATE INDEX hands_source ON hands (source, id);
 CREATE TABLE meta (key TEXT PRIMARY KEY, value INTEGER NOT NULL);
 )";
 
+// The verdicts of the user's decisions, added by the third version. Kind 0 opening lead,
+// 1 declarer play, 2 defence, 3 call; the judgements 0 or 1, NULL where there is none.
+constexpr const char* kDecisionsSchema = R"(
+CREATE TABLE decisions (
+  id INTEGER PRIMARY KEY,
+  hand_id INTEGER NOT NULL REFERENCES hands (id),
+  kind INTEGER NOT NULL CHECK (kind BETWEEN 0 AND 3),
+  place INTEGER NOT NULL,
+  trick INTEGER NOT NULL,
+  seat INTEGER NOT NULL CHECK (seat BETWEEN 1 AND 4),
+  choice INTEGER NOT NULL,
+  sound INTEGER NOT NULL CHECK (sound IN (0, 1)),
+  verdict TEXT NOT NULL,
+  more INTEGER NOT NULL DEFAULT 0,
+  rules_choice INTEGER NOT NULL,
+  rules_sound INTEGER CHECK (rules_sound IN (0, 1)),
+  expert_choice INTEGER NOT NULL DEFAULT 0,
+  expert_sound INTEGER CHECK (expert_sound IN (0, 1)),
+  UNIQUE (hand_id, kind, place)
+);
+)";
+
+constexpr const char* kDecisionColumns =
+    "hand_id, kind, place, trick, seat, choice, sound, verdict, more, rules_choice, "
+    "rules_sound, expert_choice, expert_sound";
+
 // A prepared statement, finalised when it goes out of scope.
 class Statement {
   public:
@@ -211,14 +237,16 @@ std::string LibraryOpen::What(const std::string& path) const {
         return library + " could not be used (" + problem + "). It has been kept as " + keptAs +
                " and a new library started.";
     if (ok) return "";
+    const std::string copy =
+        upgradeCopy.empty() ? "" : " The copy made before it was brought up to date is kept as " + upgradeCopy + ".";
     switch (trouble) {
         case LibraryTrouble::InUse:
             return library + " is in use by another program (" + problem +
-                   "); it is left as it is.";
+                   "); it is left as it is." + copy;
         case LibraryTrouble::Damaged:
-            return library + " could not be used (" + problem + "); it is left as it is.";
+            return library + " could not be used (" + problem + "); it is left as it is." + copy;
         default:
-            return library + " cannot be opened (" + problem + "); it is left as it is.";
+            return library + " cannot be opened (" + problem + "); it is left as it is." + copy;
     }
 }
 
@@ -259,7 +287,7 @@ void HandLibrary::Rollback() {
 }
 
 bool HandLibrary::CreateSchema() {
-    std::string sql = std::string("BEGIN IMMEDIATE;") + kSchema +
+    std::string sql = std::string("BEGIN IMMEDIATE;") + kSchema + kDecisionsSchema +
                       "PRAGMA application_id = " + std::to_string(kApplicationId) + ";" +
                       "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";COMMIT;";
     if (Exec(sql)) return true;
@@ -292,12 +320,6 @@ bool HandLibrary::ScoreOldRecords() {
     // The hands that ended a rubber were kept with the pad's change, and the pad is cleared at
     // the end of a rubber: their points are no side's gain (none above 0), unless the hand was
     // left while the rubber's result was shown. Those are scored again from what they keep.
-    if (!Exec("BEGIN IMMEDIATE")) return false;
-    {
-        // Another program may have done it meanwhile.
-        Statement version(db_, "PRAGMA user_version");
-        if (version.Step() == SQLITE_ROW && version.Int(0) >= kSchemaVersion) return Exec("COMMIT");
-    }
     std::vector<HandRecord> wrong;
     {
         Statement s(db_, std::string("SELECT ") + kColumnsV1 +
@@ -307,7 +329,6 @@ bool HandLibrary::ScoreOldRecords() {
         while (s.ok() && (step = s.Step()) == SQLITE_ROW) wrong.push_back(Read(s));
         if (step != SQLITE_DONE) {
             NoteError();
-            Rollback();
             return false;
         }
     }
@@ -329,9 +350,69 @@ bool HandLibrary::ScoreOldRecords() {
         }
         if (!ok) NoteError();
     }
-    ok = ok && Exec("PRAGMA user_version = " + std::to_string(kSchemaVersion)) && Exec("COMMIT");
-    if (!ok) Rollback();
     return ok;
+}
+
+namespace {
+
+// A consistent copy of the open database in a new file (one that stood there is replaced).
+// False, with what went wrong, when it could not be made; nothing is left behind then.
+bool CopyDatabase(sqlite3* from, const std::string& to, std::string& error) {
+    std::error_code ec;
+    fs::remove(to, ec);
+    sqlite3* dest = nullptr;
+    int rc = sqlite3_open_v2(to.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(dest, "main", from, "main");
+        if (!backup) {
+            rc = sqlite3_errcode(dest);
+        } else {
+            rc = sqlite3_backup_step(backup, -1);
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+            if (sqlite3_backup_finish(backup) != SQLITE_OK && rc == SQLITE_OK)
+                rc = sqlite3_errcode(dest);
+        }
+    }
+    if (rc != SQLITE_OK) error = sqlite3_errstr(rc);
+    sqlite3_close_v2(dest);
+    if (rc != SQLITE_OK) {
+        fs::remove(to, ec);
+        for (const char* side : {"-journal", "-wal", "-shm"}) fs::remove(to + side, ec);
+    }
+    return rc == SQLITE_OK;
+}
+
+}  // namespace
+
+bool HandLibrary::Upgrade() {
+    upgradeCopy_.clear();
+    const std::string copy = path_ + ".before-upgrade";
+    std::string problem;
+    if (!CopyDatabase(db_, copy, problem)) {
+        errorCode_ = SQLITE_CANTOPEN;
+        error_ = "no copy of it could be made first (" + problem + ")";
+        return false;
+    }
+    bool ok = Exec("BEGIN IMMEDIATE");
+    long long v = kSchemaVersion;
+    if (ok) {
+        // Another program may have done it meanwhile.
+        Statement version(db_, "PRAGMA user_version");
+        ok = version.Step() == SQLITE_ROW;
+        if (ok) v = version.Int(0);
+        else NoteError();
+    }
+    if (ok && v < 2) ok = ScoreOldRecords();
+    if (ok && v < 3) ok = Exec(kDecisionsSchema);
+    ok = ok && Exec("PRAGMA user_version = " + std::to_string(kSchemaVersion)) && Exec("COMMIT");
+    if (!ok) {
+        Rollback();
+        upgradeCopy_ = copy;
+        return false;
+    }
+    std::error_code ec;
+    fs::remove(copy, ec);
+    return true;
 }
 
 HandLibrary::Verdict HandLibrary::Check() {
@@ -365,8 +446,10 @@ HandLibrary::Verdict HandLibrary::Check() {
     std::string verdict = check.Text(0);
     if (verdict != "ok") return {T::Damaged, "it is damaged: " + verdict};
     const std::string columns = v == 1 ? kColumnsV1 : kColumns;
-    for (const std::string& sql :
-         {"SELECT " + columns + " FROM hands LIMIT 1", std::string("SELECT value FROM meta LIMIT 1")}) {
+    std::vector<std::string> probes = {"SELECT " + columns + " FROM hands LIMIT 1",
+                                       "SELECT value FROM meta LIMIT 1"};
+    if (v >= 3) probes.push_back(std::string("SELECT ") + kDecisionColumns + " FROM decisions LIMIT 1");
+    for (const std::string& sql : probes) {
         Statement probe(db_, sql);
         if (!probe.ok()) {
             Verdict failed = Failure("read");
@@ -378,8 +461,8 @@ HandLibrary::Verdict HandLibrary::Check() {
         int step = probe.Step();
         if (step != SQLITE_ROW && step != SQLITE_DONE) return Failure("read");
     }
-    // 5. A library of the first version gets the hands' own scores.
-    if (v == 1 && !ScoreOldRecords()) {
+    // 5. A library of an older version is brought up to date.
+    if (v < kSchemaVersion && !Upgrade()) {
         Verdict failed = Failure("brought up to date", true);
         if (failed.trouble == T::Damaged) failed.trouble = T::CannotOpen;
         return failed;
@@ -447,10 +530,12 @@ LibraryOpen HandLibrary::Open(const std::string& path) {
             // The journal in a side file lets the game read while the library is being written.
             Exec("PRAGMA journal_mode = WAL");
             Exec("PRAGMA synchronous = NORMAL");
+            Exec("PRAGMA foreign_keys = ON");
             r.ok = true;
             return r;
         }
         Close();
+        r.upgradeCopy = upgradeCopy_;
         if (verdict.trouble != T::Damaged) return refuse(verdict.trouble, verdict.problem);
         // 3. Damaged or foreign: moved aside, unless it is a link, some connection holds it,
         //    or a journal lies beside it (it belongs with the file, and perhaps to another
@@ -487,6 +572,7 @@ LibraryOpen HandLibrary::Open(const std::string& path) {
     }
     Exec("PRAGMA journal_mode = WAL");
     Exec("PRAGMA synchronous = NORMAL");
+    Exec("PRAGMA foreign_keys = ON");
     r.created = true;
     r.ok = true;
     return r;
@@ -496,8 +582,10 @@ bool HandLibrary::Add(const HandRecord& r) {
     return Add(std::vector<HandRecord>{r});
 }
 
-bool HandLibrary::Add(const std::vector<HandRecord>& records, int* added) {
+bool HandLibrary::Add(const std::vector<HandRecord>& records, int* added,
+                      std::vector<long long>* ids) {
     if (added) *added = 0;
+    if (ids) ids->clear();
     if (!db_) {
         error_ = "the library is not open";
         return false;
@@ -532,12 +620,14 @@ bool HandLibrary::Add(const std::vector<HandRecord>& records, int* added) {
                       r.pointsKnown ? 1 : 0})
             sqlite3_bind_int(s, c++, v);
         ok = sqlite3_step(s) == SQLITE_DONE;
+        if (ok && ids) ids->push_back(sqlite3_changes(db_) > 0 ? sqlite3_last_insert_rowid(db_) : 0);
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
     }
     if (!ok) {
         NoteError();
         Rollback();
+        if (ids) ids->clear();
         return false;
     }
     const long long changes = sqlite3_total_changes64(db_) - changesBefore;
@@ -547,6 +637,90 @@ bool HandLibrary::Add(const std::vector<HandRecord>& records, int* added) {
     }
     if (added) *added = static_cast<int>(changes);
     return true;
+}
+
+bool HandLibrary::AddDecisions(const std::vector<Decision>& decisions) {
+    if (!db_) {
+        error_ = "the library is not open";
+        return false;
+    }
+    if (decisions.empty()) return true;
+    if (!Exec("BEGIN IMMEDIATE")) return false;
+    Statement insert(db_, std::string("INSERT OR IGNORE INTO decisions (") + kDecisionColumns +
+                              ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    bool ok = insert.ok();
+    for (const Decision& d : decisions) {
+        if (!ok) break;
+        sqlite3_stmt* s = insert.get();
+        int c = 1;
+        auto judgement = [s, &c](const std::optional<bool>& sound) {
+            if (sound)
+                sqlite3_bind_int(s, c++, *sound ? 1 : 0);
+            else
+                sqlite3_bind_null(s, c++);
+        };
+        sqlite3_bind_int64(s, c++, d.handId);
+        for (int v : {static_cast<int>(d.kind), d.place, d.trick, d.seat, d.choice, d.sound ? 1 : 0})
+            sqlite3_bind_int(s, c++, v);
+        sqlite3_bind_text(s, c++, d.verdict.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(s, c++, d.more);
+        sqlite3_bind_int(s, c++, d.rulesChoice);
+        judgement(d.rulesSound);
+        sqlite3_bind_int(s, c++, d.expertChoice);
+        judgement(d.expertSound);
+        ok = sqlite3_step(s) == SQLITE_DONE;
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+    }
+    if (!ok) {
+        NoteError();
+        Rollback();
+        return false;
+    }
+    if (!Exec("COMMIT")) {
+        Rollback();
+        return false;
+    }
+    return true;
+}
+
+std::vector<Decision> HandLibrary::Decisions() {
+    std::vector<Decision> out;
+    if (!db_) return out;
+    // The calls of a hand come before its cards.
+    Statement s(db_, std::string("SELECT ") + kDecisionColumns +
+                         " FROM decisions WHERE hand_id IN (SELECT id FROM hands WHERE source = 0) "
+                         "ORDER BY hand_id, kind != 3, place");
+    if (!s.ok()) {
+        error_ = sqlite3_errmsg(db_);
+        return out;
+    }
+    int step;
+    while ((step = s.Step()) == SQLITE_ROW) {
+        Decision d;
+        int c = 0;
+        auto judgement = [&s, &c]() -> std::optional<bool> {
+            const int col = c++;
+            if (sqlite3_column_type(s.get(), col) == SQLITE_NULL) return std::nullopt;
+            return s.Int(col) != 0;
+        };
+        d.handId = s.Int(c++);
+        d.kind = static_cast<DecisionKind>(s.Int(c++));
+        d.place = static_cast<int>(s.Int(c++));
+        d.trick = static_cast<int>(s.Int(c++));
+        d.seat = static_cast<int>(s.Int(c++));
+        d.choice = static_cast<int>(s.Int(c++));
+        d.sound = s.Int(c++) != 0;
+        d.verdict = s.Text(c++);
+        d.more = static_cast<int>(s.Int(c++));
+        d.rulesChoice = static_cast<int>(s.Int(c++));
+        d.rulesSound = judgement();
+        d.expertChoice = static_cast<int>(s.Int(c++));
+        d.expertSound = judgement();
+        out.push_back(std::move(d));
+    }
+    if (step != SQLITE_DONE) error_ = sqlite3_errmsg(db_);
+    return out;
 }
 
 std::string HandLibrary::Where(const HandFilter& f) const {

@@ -72,6 +72,9 @@ struct LibraryOpen {
     bool setAside = false;  // the old file was damaged or not a hand library, and moved aside
     LibraryTrouble trouble = LibraryTrouble::None;
     std::string keptAs;   // where the old file now is
+    // A library of an older version that could not be brought up to date: the copy made
+    // before the attempt, kept beside it.
+    std::string upgradeCopy;
     std::string problem;  // what was wrong with it, or why the library cannot be used
     // The message for the user of the game, empty when there is nothing to tell.
     std::string Message(const std::string& path) const;
@@ -101,11 +104,42 @@ struct Statistics {
     std::vector<Line> lines;
 };
 
+// What kind of decision of the user a verdict judges.
+enum class DecisionKind {
+    OpeningLead = 0,   // the first card of the hand
+    DeclarerPlay = 1,  // a card of the declarer's or the dummy's hand
+    Defence = 2,       // a defender's card after the opening lead
+    Call = 3,          // a call in the auction
+};
+constexpr int kDecisionKinds = 4;
+
+// One decision of the user in a hand of the library, with the verdict it got, and the verdict
+// the rules' and the expert's choice got in the same position, on the same layouts.
+struct Decision {
+    long long handId = 0;  // the hand it belongs to (HandRecord::id)
+    DecisionKind kind = DecisionKind::Call;
+    // A card: its index in the play (0..51) and its trick (1..13). A call: its place in the
+    // auction (round * 4 + seats after the dealer) and its round.
+    int place = 0;
+    int trick = 0;
+    int seat = 0;
+    int choice = 0;      // the card or the call
+    bool sound = false;  // best, sound or forced; for a call, the rules' own call
+    std::string verdict; // "best", "sound", "forced", "cost"; "agreed" or "differed" for a call
+    int more = 0;        // layouts the best card made (or set) more than the card
+    int rulesChoice = 0;
+    std::optional<bool> rulesSound;  // none when there is no such judgement (a call)
+    int expertChoice = 0;
+    std::optional<bool> expertSound;
+    bool operator==(const Decision&) const = default;
+};
+
 class HandLibrary {
   public:
-    // Version 2 keeps each hand's own score; a library of version 1 is brought up to it when
-    // opened, its rubber-ending hands scored again.
-    static constexpr int kSchemaVersion = 2;
+    // Version 2 keeps each hand's own score; version 3 the verdicts of the user's decisions.
+    // A library of an older version is brought up to date when opened (the rubber-ending
+    // hands of version 1 scored again), with a copy of the file kept until the change is made.
+    static constexpr int kSchemaVersion = 3;
     // The database's application id: "KSTR".
     static constexpr int kApplicationId = 0x4B535452;
 
@@ -127,8 +161,18 @@ class HandLibrary {
     // Stores records in one transaction; all or none. Library hands already stored (the same
     // number and deal options) are skipped; `added` tells how many were new. False, with
     // LastError, when the write failed.
+    // `ids` gets each record's id in the library, 0 for a library hand already stored.
     bool Add(const HandRecord& r);
-    bool Add(const std::vector<HandRecord>& records, int* added = nullptr);
+    bool Add(const std::vector<HandRecord>& records, int* added = nullptr,
+             std::vector<long long>* ids = nullptr);
+
+    // Stores the verdicts of decisions in one transaction; all or none. A decision already
+    // stored for its hand (the same kind and place) is kept as it was. False, with LastError,
+    // when the write failed or a hand is not in the library.
+    bool AddDecisions(const std::vector<Decision>& decisions);
+    // The decisions of the user's hands, hand by hand in the order the hands were stored,
+    // each hand's in the order they were made.
+    std::vector<Decision> Decisions();
 
     // The records a filter keeps: how many, the index-th in the order they were stored, all.
     int Count(const HandFilter& f);
@@ -168,6 +212,9 @@ class HandLibrary {
     Verdict Failure(const std::string& doing, bool noted = false);
     void NoteError();
     bool ScoreOldRecords();
+    // Brings a library of an older version up to date in one transaction, after a copy of the
+    // file is made; the copy is removed once the change is committed, kept when it failed.
+    bool Upgrade();
     std::string Where(const HandFilter& f) const;
     std::vector<HandRecord> Select(const std::string& tail);
     long long StatisticsSince();
@@ -177,6 +224,7 @@ class HandLibrary {
     std::string error_;
     int errorCode_ = 0;
     int busyMilliseconds_ = 10000;
+    std::string upgradeCopy_;  // the copy kept after a failed upgrade
 };
 
 }  // namespace kestrel

@@ -213,6 +213,14 @@ HandRecord RecordOfScoredHand(const int rubbersBefore[3], int vulnerable) {
     return r;
 }
 
+std::string ContractWords(const HandRecord& r) {
+    std::string c = std::to_string(r.level) + " " + SuitName(r.strain);
+    while (!c.empty() && c.back() == ' ') c.pop_back();
+    if (r.doubled == 1) c += " doubled";
+    if (r.doubled == 2) c += " redoubled";
+    return c;
+}
+
 bool SetChosenDeal(const HandRecord& r) {
     if (r.dealer < 1 || r.dealer > 4) return false;
     if (r.deal.empty()) {

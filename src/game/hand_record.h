@@ -2,6 +2,7 @@
 // the next deal taken from a record.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/hand_record.h"
@@ -28,6 +29,9 @@ bool CardsOfRecord(const HandRecord& r, int owner[53]);
 // the rubber, the rubber's bonus, as the scorer counts them. For hands that were scored. A
 // record whose deal or result cannot be read back is marked as of unknown points.
 void RescoreRecords(std::vector<HandRecord>& records);
+
+// A record's contract in words: "4 Spades", "3 No Trump doubled".
+std::string ContractWords(const HandRecord& r);
 
 // The next deal plays the record's deal: its number and dealer with its arrangement, or its
 // cards with its dealer. Nothing of a hand still running changes until the next deal. False

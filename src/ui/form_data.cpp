@@ -16,6 +16,7 @@
 #include "core/cards.h"
 #include "core/text.h"
 #include "declarer/plan.h"
+#include "game/hand_record.h"
 #include "ui/library_build.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
@@ -56,14 +57,6 @@ const QStringList kRelations = {"=", "<", ">"};
 // Deviations from 13 under to 6 over; index 0 is blank.
 constexpr int kLowestDeviation = -13;
 constexpr int kHighestDeviation = 6;
-
-std::string Contract(const HandRecord& r) {
-    std::string c = std::to_string(r.level) + " " + SuitName(r.strain);
-    while (!c.empty() && c.back() == ' ') c.pop_back();
-    if (r.doubled == 1) c += " doubled";
-    if (r.doubled == 2) c += " redoubled";
-    return c;
-}
 
 }  // namespace
 
@@ -335,7 +328,7 @@ void FormData::ShowRecord(int index) {
     const HandRecord& r = *current_;
     currentNumber_->setText(r.handNumber != 0 ? QString::number(r.handNumber) : "picked");
     std::string text = std::to_string(index_ + 1) + " of " + std::to_string(found_) + ": " +
-                       Contract(r) + " by " + SeatName(r.declarer) + ", " +
+                       ContractWords(r) + " by " + SeatName(r.declarer) + ", " +
                        (r.made ? "made" : "set") + " with " + std::to_string(r.tricks) + " tricks" +
                        (r.source == HandSource::Player ? " (yours)" : "");
     recordCaption_->setText(QString::fromStdString(text));

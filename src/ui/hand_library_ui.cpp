@@ -9,8 +9,11 @@
 #include <QStatusBar>
 #include <random>
 
+#include "analysis/progress.h"
 #include "game/flow.h"
 #include "core/state.h"
+#include "ui/coach_worker.h"
+#include "ui/form_progress.h"
 #include "ui/library_build.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
@@ -65,23 +68,70 @@ HandLibrary* MDIKSTR::Library() {
 void MDIKSTR::RecordHand(const HandRecord& record) {
     HandLibrary* library = Library();
     if (!library) return;
+    // The user's calls go with the hand, with the verdicts of his cards judged so far; the
+    // others follow as they are judged, until the next deal.
+    std::vector<Decision> decisions;
+    for (const CoachCall& call : CoachCalls()) decisions.push_back(DecisionOfCall(call, 0));
+    progressCards_.clear();
+    for (const auto& [index, judgement] : coach_->Verdicts()) {
+        const CoachCapture* capture = coach_->CaptureAt(index);
+        if (!capture || !capture->user) continue;
+        progressCards_.insert(index);
+        if (auto d = DecisionOfCard(*capture, judgement, 0)) decisions.push_back(*d);
+    }
+    progressOpen_ = true;
+    progressHandId_ = 0;
     // A hand that could not be written (the library busy a moment) goes with the next one.
     unrecordedHands_.push_back(record);
-    if (library->Add(unrecordedHands_)) {
-        unrecordedHands_.clear();
-        return;
-    }
-    if (libraryFailureShown_) return;
+    unrecordedDecisions_.push_back(std::move(decisions));
+    if (WriteWaiting() || libraryFailureShown_) return;
     libraryFailureShown_ = true;
     Tell("The hand could not be kept in the hand library " + LibraryPath() + " (" +
          library->LastError() + "). It is tried again with your next hand.");
 }
 
-void MDIKSTR::CloseLibrary() {
-    // The build keeps every batch it has stored; the user's hands still waiting get a last try.
-    libraryBuild_->Stop();
-    if (library_ && !unrecordedHands_.empty() && library_->Add(unrecordedHands_))
+bool MDIKSTR::WriteWaiting() {
+    HandLibrary* library = library_.get();
+    if (!library) return false;
+    if (!unrecordedHands_.empty()) {
+        std::vector<long long> ids;
+        if (!library->Add(unrecordedHands_, nullptr, &ids)) return false;
+        for (std::size_t k = 0; k < ids.size() && k < unrecordedDecisions_.size(); ++k)
+            for (Decision& d : unrecordedDecisions_[k]) {
+                d.handId = ids[k];
+                if (d.handId) waitingDecisions_.push_back(std::move(d));
+            }
+        if (progressOpen_ && progressHandId_ == 0) progressHandId_ = ids.back();
         unrecordedHands_.clear();
+        unrecordedDecisions_.clear();
+    }
+    if (waitingDecisions_.empty()) return true;
+    if (!library->AddDecisions(waitingDecisions_)) return false;
+    waitingDecisions_.clear();
+    return true;
+}
+
+void MDIKSTR::KeepCardVerdict(int index) {
+    if (!progressOpen_ || progressCards_.count(index)) return;
+    const CoachCapture* capture = coach_->CaptureAt(index);
+    auto found = coach_->Verdicts().find(index);
+    if (!capture || !capture->user || found == coach_->Verdicts().end()) return;
+    progressCards_.insert(index);
+    std::optional<Decision> d = DecisionOfCard(*capture, found->second, progressHandId_);
+    if (!d) return;
+    if (progressHandId_ != 0) {
+        waitingDecisions_.push_back(*d);
+        WriteWaiting();  // a failure tries again with the next write
+    } else if (!unrecordedDecisions_.empty()) {
+        unrecordedDecisions_.back().push_back(*d);
+    }
+}
+
+void MDIKSTR::CloseLibrary() {
+    // The build keeps every batch it has stored; the user's hands and verdicts still waiting
+    // get a last try.
+    libraryBuild_->Stop();
+    WriteWaiting();
 }
 
 void MDIKSTR::StartLibraryBuild() {
@@ -117,6 +167,11 @@ void MDIKSTR::SetHandSetFilter(const std::optional<HandFilter>& filter) {
     });
     handSetLabel_->setText("Deals from a hand set: " + QString::fromStdString(f.Describe()));
     handSetLabel_->show();
+}
+
+void MDIKSTR::ShowProgress() {
+    FormProgress form(*this);
+    form.exec();
 }
 
 void MDIKSTR::PlayRecordedHand(const HandRecord& record) {

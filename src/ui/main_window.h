@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "analysis/expert_play.h"
@@ -114,6 +115,8 @@ public:
     const std::optional<HandFilter>& HandSetFilter() const { return handSet_; }
     // Plays a hand of the library next, as Play of the picking dialog does.
     void PlayRecordedHand(const HandRecord& record);
+    // View, Progress: the user's rate of sound decisions over his hands.
+    void ShowProgress();
 
     // Shows a child window, loading it first when it is not loaded.
     void ShowChild(Window w);
@@ -385,6 +388,20 @@ private:
     bool libraryOpened_ = false;
     bool libraryFailureShown_ = false;
     std::vector<HandRecord> unrecordedHands_;
+    // The verdicts of the user's decisions on their way to the library: those of each hand
+    // still waiting to be written (one list for each of unrecordedHands_), and those of hands
+    // written whose own write failed.
+    std::vector<std::vector<Decision>> unrecordedDecisions_;
+    std::vector<Decision> waitingDecisions_;
+    // The last hand recorded takes its cards' verdicts as they come, until the next deal: its
+    // id in the library (0 while it waits to be written) and the cards already taken.
+    bool progressOpen_ = false;
+    long long progressHandId_ = 0;
+    std::set<int> progressCards_;
+    // Adds a card's verdict to the last hand recorded.
+    void KeepCardVerdict(int index);
+    // Writes the hands and the verdicts still waiting; false when the library refused.
+    bool WriteWaiting();
     LibraryBuild* libraryBuild_ = nullptr;
     QProgressBar* libraryProgress_ = nullptr;
     QLabel* handSetLabel_ = nullptr;

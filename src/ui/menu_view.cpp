@@ -36,6 +36,8 @@ void MDIKSTR::BuildViewMenu() {
     connect(AddItem(view, "S&tatistics ...", "MenuStatistics"), &QAction::triggered, this,
             [this] { MenuStatistics_Click(*this); });
     connect(AddItem(view, "&Analysis", "MenuAnalysis"), &QAction::triggered, this, &MDIKSTR::ShowAnalysis);
+    connect(AddItem(view, "P&rogress ...", "MenuProgress"), &QAction::triggered, this,
+            &MDIKSTR::ShowProgress);
     view->addSeparator();
     connect(AddItem(view, "Show P&oints", "MenuShowPoints", true), &QAction::toggled, this,
             [this](bool on) {

@@ -1127,5 +1127,121 @@ TEST(HandRecordTest, TheCardsOfARecordAreTheCardsItWasPlayedWith) {
     }
 }
 
+// ---- A library of the second version, and the verdicts of the third -------------------------
+
+// A library of the second version: the first version's table with each hand's points known,
+// as the second version left it.
+std::string WriteVersion2Library(const std::vector<HandRecord>& hands) {
+    const std::string path = ScratchPath("hands.db");
+    RunSql(path, kVersion1Schema +
+                     std::string("ALTER TABLE hands ADD COLUMN points_known INTEGER NOT NULL "
+                                 "DEFAULT 1; PRAGMA user_version = 2; PRAGMA application_id = ") +
+                     std::to_string(HandLibrary::kApplicationId));
+    for (const HandRecord& r : hands) InsertVersion1(path, r);
+    return path;
+}
+
+// The user's hands and the library's, mixed.
+std::vector<HandRecord> MixedHands() {
+    std::vector<HandRecord> hands = Fixture();
+    for (std::size_t i = 0; i < hands.size(); i += 2) hands[i].source = HandSource::Player;
+    hands[2].pointsNS = 620;
+    return hands;
+}
+
+Decision Verdict(long long hand, DecisionKind kind, int place, bool sound,
+                 std::optional<bool> rules, std::optional<bool> expert) {
+    Decision d;
+    d.handId = hand;
+    d.kind = kind;
+    d.place = place;
+    d.trick = kind == DecisionKind::Call ? place / 4 : place / 4 + 1;
+    d.seat = South;
+    d.choice = 7 + place;
+    d.sound = sound;
+    d.verdict = kind == DecisionKind::Call ? (sound ? "agreed" : "differed") : (sound ? "best" : "cost");
+    d.more = sound ? 0 : 9;
+    d.rulesChoice = 20 + place;
+    d.rulesSound = rules;
+    d.expertChoice = 30 + place;
+    d.expertSound = expert;
+    return d;
+}
+
+TEST(HandLibraryUpgrade, ASecondVersionLibraryKeepsEveryHandAndTakesVerdicts) {
+    const std::vector<HandRecord> old = MixedHands();
+    const std::string path = WriteVersion2Library(old);
+    HandLibrary library;
+    LibraryOpen r = library.Open(path);
+    ASSERT_TRUE(r.ok) << r.problem;
+    EXPECT_FALSE(r.setAside);
+    EXPECT_TRUE(r.upgradeCopy.empty());
+    // The copy made for the upgrade is gone once it is committed.
+    EXPECT_FALSE(fs::exists(path + ".before-upgrade"));
+    EXPECT_EQ(QueryInt(library.Connection(), "PRAGMA user_version"), 3);
+    const std::vector<HandRecord> now = library.Find({});
+    ASSERT_EQ(now.size(), old.size());
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        EXPECT_EQ(now[i].handNumber, old[i].handNumber) << i;
+        EXPECT_EQ(now[i].source, old[i].source) << i;
+        EXPECT_EQ(now[i].level, old[i].level) << i;
+        EXPECT_EQ(now[i].strain, old[i].strain) << i;
+        EXPECT_EQ(now[i].tricks, old[i].tricks) << i;
+        EXPECT_EQ(now[i].pointsNS, old[i].pointsNS) << i;
+        EXPECT_TRUE(now[i].pointsKnown) << i;
+    }
+    // Verdicts of the user's hands come back hand by hand, the calls before the cards; those of
+    // a library hand are not the user's.
+    const long long first = now[0].id, third = now[2].id, library2 = now[1].id;
+    const std::vector<Decision> stored = {
+        Verdict(third, DecisionKind::Defence, 5, false, true, true),
+        Verdict(first, DecisionKind::OpeningLead, 0, true, false, std::nullopt),
+        Verdict(first, DecisionKind::Call, 6, true, std::nullopt, std::nullopt),
+        Verdict(library2, DecisionKind::DeclarerPlay, 9, true, true, true),
+        Verdict(first, DecisionKind::DeclarerPlay, 13, false, true, false),
+    };
+    ASSERT_TRUE(library.AddDecisions(stored)) << library.LastError();
+    const std::vector<Decision> expected = {stored[2], stored[1], stored[4], stored[0]};
+    EXPECT_EQ(library.Decisions(), expected);
+    // Stored again (a write tried twice): kept once.
+    ASSERT_TRUE(library.AddDecisions({stored[0]}));
+    EXPECT_EQ(library.Decisions().size(), expected.size());
+    // A verdict of a hand that is not in the library fails the whole batch.
+    EXPECT_FALSE(library.AddDecisions({Verdict(first, DecisionKind::Defence, 30, true, true, true),
+                                       Verdict(9999, DecisionKind::Defence, 31, true, true, true)}));
+    EXPECT_EQ(library.Decisions(), expected);
+    library.Close();
+    // Opened again: up to date, nothing changed.
+    ASSERT_TRUE(library.Open(path).ok);
+    EXPECT_EQ(library.Decisions(), expected);
+    EXPECT_EQ(library.Count({}), static_cast<int>(old.size()));
+}
+
+TEST(HandLibraryUpgrade, AFailedUpgradeLeavesTheLibraryAsItWasAndKeepsTheCopy) {
+    const std::vector<HandRecord> old = MixedHands();
+    const std::string path = WriteVersion2Library(old);
+    // A table in the way of the upgrade: it cannot be made.
+    RunSql(path, "CREATE TABLE decisions (note TEXT); INSERT INTO decisions VALUES ('mine')");
+    HandLibrary library;
+    LibraryOpen r = library.Open(path);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.setAside);
+    EXPECT_EQ(r.trouble, LibraryTrouble::CannotOpen);
+    EXPECT_EQ(r.upgradeCopy, path + ".before-upgrade");
+    EXPECT_NE(r.Message(path).find("kept as " + path + ".before-upgrade"), std::string::npos)
+        << r.Message(path);
+    // The library and its copy: version 2, every hand, the table as it was.
+    for (const std::string& file : {path, r.upgradeCopy}) {
+        ASSERT_TRUE(fs::exists(file)) << file;
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(QueryInt(db, "PRAGMA user_version"), 2) << file;
+        EXPECT_EQ(QueryInt(db, "PRAGMA application_id"), HandLibrary::kApplicationId) << file;
+        EXPECT_EQ(QueryInt(db, "SELECT count(*) FROM hands"), static_cast<long long>(old.size())) << file;
+        EXPECT_EQ(QueryInt(db, "SELECT count(*) FROM decisions WHERE note = 'mine'"), 1) << file;
+        sqlite3_close(db);
+    }
+}
+
 }  // namespace
 }  // namespace kestrel
