@@ -33,7 +33,8 @@ struct RecordEnds {};
 // Plays the recorded calls and cards in place of the engine's.
 class ReplayHost : public RecordingHost {
 public:
-    ReplayHost(const DealRecord& record, const std::vector<int>& calls) : record_(record), calls_(calls) {}
+    ReplayHost(const DealRecord& record, const std::vector<int>& recordedCalls)
+        : record_(record), calls_(recordedCalls) {}
 
     bool SubstituteCall(int player, int& call) override {
         if (nextCall_ >= calls_.size()) throw ReplayStop{"the auction is not over after its last call"};
