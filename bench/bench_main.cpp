@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "analysis/coach.h"
@@ -84,18 +85,23 @@ void BM_CoachVerdict(benchmark::State& state) {
         }
         kestrel::SetCoachCapture(nullptr);
     }
-    std::vector<double> seconds;
+    // Wall and processor time per card: on a shared machine the two part.
+    std::vector<double> seconds, cpu;
     for (auto _ : state) {
         seconds.clear();
+        cpu.clear();
         for (const kestrel::CoachCapture& c : positions) {
             auto began = std::chrono::steady_clock::now();
+            std::clock_t cpuBegan = std::clock();
             kestrel::CardJudgement j = kestrel::JudgeCard(c.view, kestrel::CoachSample(c, config), c.card, config);
             benchmark::DoNotOptimize(j.verdict);
             seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+            cpu.push_back(static_cast<double>(std::clock() - cpuBegan) / CLOCKS_PER_SEC);
         }
     }
     state.counters["cards"] = static_cast<double>(seconds.size());
     state.counters["median_s"] = Median(seconds);
+    state.counters["median_cpu_s"] = Median(cpu);
     state.counters["max_s"] = seconds.empty() ? 0 : *std::max_element(seconds.begin(), seconds.end());
 }
 BENCHMARK(BM_CoachVerdict)->Arg(kestrel::kCoachLayouts)->Arg(32)->Arg(24)->Iterations(1)->Unit(benchmark::kSecond);
@@ -109,7 +115,7 @@ void BM_CoachReviewSide(benchmark::State& state) {
     for (int hand = kFirstHand; hand < kFirstHand + kHands; ++hand)
         if (std::optional<kestrel::PbnBoard> b = SelfPlayedBoard(hand)) boards.push_back(*b);
     if (boards.empty()) state.SkipWithError("no board was played");
-    std::vector<double> seconds;
+    std::vector<double> seconds, cpu;
     size_t next = 0;
     int cards = 0;
     for (auto _ : state) {
@@ -117,13 +123,16 @@ void BM_CoachReviewSide(benchmark::State& state) {
         const kestrel::PbnBoard& b = boards[next++ % boards.size()];
         int declarer = kestrel::SeatFromLetter(b.declarer[0]);
         auto began = std::chrono::steady_clock::now();
+        std::clock_t cpuBegan = std::clock();
         kestrel::cli::BoardReview review = kestrel::cli::ReviewBoard(b, 0, declarer, config);
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+        cpu.push_back(static_cast<double>(std::clock() - cpuBegan) / CLOCKS_PER_SEC);
         if (!review.why.empty()) state.SkipWithError(review.why.c_str());
         cards += static_cast<int>(review.cards.size());
     }
     state.counters["cards"] = cards;
     state.counters["median_s"] = Median(seconds);
+    state.counters["median_cpu_s"] = Median(cpu);
     state.counters["max_s"] = seconds.empty() ? 0 : *std::max_element(seconds.begin(), seconds.end());
 }
 BENCHMARK(BM_CoachReviewSide)->Arg(kestrel::kCoachLayouts)->Arg(32)->Arg(24)->Iterations(4)->Unit(benchmark::kSecond);

@@ -317,7 +317,7 @@ TEST_F(PbnReaderTest, AuctionsAreReadAsCalls) {
         {"N\"]\n1S =1= X! 1NT? $2\nAP", "1S X 1N P P P", ""},
         {"N\"]\nPass X AP", "P X P P P", ""},
         {"N\"]\nAP", "P P P P", ""},
-        {"N\"]\n", "", "no auction record"},
+        {"N\"]", "", "no auction record"},
         {"E\"]\n1S AP", "", "the auction starts with E, not the dealer"},
         {"N\"]\n1S 1Z AP", "", "unknown call \"1Z\" in the auction"},
         {"N\"]\nAP 1S", "", "calls after \"AP\" in the auction"},
@@ -330,7 +330,9 @@ TEST_F(PbnReaderTest, AuctionsAreReadAsCalls) {
         std::vector<int> calls, expected;
         EXPECT_EQ(AuctionFromPbn(f.boards[0], calls), c.error);
         ASSERT_TRUE(ParseCalls(c.calls, expected).ok);
-        if (*c.error == 0) EXPECT_EQ(calls, expected);
+        if (*c.error == 0) {
+            EXPECT_EQ(calls, expected);
+        }
         // The play section after it is still its own.
         EXPECT_EQ(f.boards[0].playFrom, "E");
         EXPECT_NE(f.boards[0].play.find("S2 SA S5 S4"), std::string::npos);
