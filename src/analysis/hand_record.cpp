@@ -106,4 +106,34 @@ std::string RecordFromPbn(const PbnBoard& b, DealRecord& r) {
     return "";
 }
 
+std::string AuctionFromPbn(const PbnBoard& b, std::vector<int>& calls) {
+    calls.clear();
+    std::vector<std::string> words;
+    for (std::string w : SplitWords(b.auction)) {
+        // Note references ("=1="), glyphs ("$1") and the marks of an unfinished auction carry
+        // no call; "!" and "?" after a call only comment on it.
+        if (w[0] == '=' || w[0] == '$' || w == "*" || w == "+" || w == "-") continue;
+        while (!w.empty() && (w.back() == '!' || w.back() == '?')) w.pop_back();
+        if (!w.empty()) words.push_back(w);
+    }
+    if (b.auctionFrom.empty() || words.empty()) return "no auction record";
+    int first = b.auctionFrom.size() == 1 ? SeatFromLetter(std::toupper(static_cast<unsigned char>(b.auctionFrom[0]))) : 0;
+    if (first == 0) return "unknown seat \"" + b.auctionFrom + "\" to start the auction";
+    if (first != b.dealer) return "the auction starts with " + std::string(1, SeatLetter(first)) + ", not the dealer";
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (Upper(words[i]) == "AP") {
+            if (i + 1 != words.size()) return "calls after \"AP\" in the auction";
+            bool called = std::any_of(calls.begin(), calls.end(), [](int c) { return c != Pass; });
+            std::size_t passes = 0;
+            while (passes < calls.size() && calls[calls.size() - 1 - passes] == Pass) ++passes;
+            for (std::size_t n = passes; n < (called ? 3u : 4u); ++n) calls.push_back(Pass);
+            break;
+        }
+        int call = ParseCallCode(words[i]);
+        if (call < 0) return "unknown call \"" + words[i] + "\" in the auction";
+        calls.push_back(call);
+    }
+    return "";
+}
+
 }  // namespace kestrel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "analysis/double_dummy.h"
 #include "game/pbn_reader.h"
@@ -15,5 +16,11 @@ DealRecord RecordFromState(bool vulnerableNS, bool vulnerableEW);
 // The hand of one board of a file. An empty text when it can be analysed; otherwise why not
 // ("no play record", "passed out", a bad contract, declarer, card or trick).
 std::string RecordFromPbn(const PbnBoard& board, DealRecord& record);
+
+// The calls of one board's auction from its dealer, the closing passes written out ("AP", all
+// pass, stands for them); notes and marks on the calls are dropped. An empty text when the
+// auction can be read; otherwise why not ("no auction record", an unknown call, an auction
+// that does not start with the dealer).
+std::string AuctionFromPbn(const PbnBoard& board, std::vector<int>& calls);
 
 }  // namespace kestrel

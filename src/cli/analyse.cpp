@@ -21,11 +21,6 @@ constexpr int kSeats[] = {North, South, East, West};
 
 std::string Signed(int n) { return (n > 0 ? "+" : "") + std::to_string(n); }
 
-std::string ContractText(const DealRecord& r) {
-    return std::to_string(r.level) + StrainText(r.strain) + (r.doubled == 2 ? "XX" : r.doubled == 1 ? "X" : "") +
-           " by " + SeatLetter(r.declarer);
-}
-
 std::string ParText(const HandAnalysis& a) {
     std::string t = "par " + Signed(a.parScore) + ":";
     if (a.par.empty()) t += " passed out";
@@ -51,6 +46,11 @@ nlohmann::json SummaryGroupJson(const SummaryGroup& g) {
 }
 
 }  // namespace
+
+std::string ContractText(const DealRecord& r) {
+    return std::to_string(r.level) + StrainText(r.strain) + (r.doubled == 2 ? "XX" : r.doubled == 1 ? "X" : "") +
+           " by " + SeatLetter(r.declarer);
+}
 
 std::string AnalysisText(const std::string& name, const DealRecord& r, const HandAnalysis& a) {
     std::ostringstream out;

@@ -51,6 +51,7 @@ void AddScoreCommand(CLI::App& app, Action& action);
 void AddRubberCommand(CLI::App& app, Action& action);
 void AddLibraryCommand(CLI::App& app, Action& action);
 void AddAnalyseCommand(CLI::App& app, Action& action);
+void AddReviewCommand(CLI::App& app, Action& action);
 
 // Plays hands from the given number until a rubber ends (at most maxHands); the text of each
 // hand and of the rubber. Sets ended when the rubber ended.
@@ -69,6 +70,8 @@ std::string CheckDealAndPlay();
 // contract, the tricks, the honours and the vulnerability before the hand.
 std::string CheckScore(const RecordingHost& host);
 
+// The contract of a hand as "4SX by N".
+std::string ContractText(const DealRecord& r);
 // The double-dummy analysis of one hand, as text and as JSON, and the summary of many.
 std::string AnalysisText(const std::string& name, const DealRecord& r, const HandAnalysis& a);
 nlohmann::json AnalysisJson(const std::string& name, const DealRecord& r, const HandAnalysis& a);

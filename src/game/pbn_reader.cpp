@@ -19,8 +19,9 @@ struct Game {
     int number = 0;
     bool hasTags = false;
     std::map<std::string, std::string> tags;  // by lower-case name: board, dealer, deal, vulnerable,
-                                              // declarer, contract, play
+                                              // declarer, contract, play, auction
     std::string play;     // the text of the play section
+    std::string auction;  // the text of the auction section
     std::string lastTag;  // the last tag read, in lower case: the section after it is its own
     std::string tooLong;  // the first kept tag whose value is longer than kMaxTagValue
     bool Has(const char* name) const { return tags.count(name) != 0; }
@@ -116,6 +117,8 @@ void Finish(Game& g, PbnFile& file) {
         b.contract = g.Get("contract");
         b.playFrom = g.Get("play");
         b.play = g.play;
+        b.auctionFrom = g.Get("auction");
+        b.auction = g.auction;
         std::string deal = NormaliseDeal(g.Get("deal"));
         ParseResult r = !g.tooLong.empty() ? ParseResult::Fail("the " + g.tooLong + " tag is too long")
                         : g.Has("deal")    ? ParseDeal(deal, b.owner, true)
@@ -166,6 +169,7 @@ PbnFile ReadPbn(std::string_view text) {
         if (endOfLine(i)) {
             if (!lineHasText && g.hasTags) Finish(g, file);  // an empty line ends a game
             if (g.lastTag == "play") g.play += "\n";
+            if (g.lastTag == "auction") g.auction += "\n";
             lineHasText = false;
             ++i;
         } else if (c == '\r' || c == ' ' || c == '\t') {
@@ -200,7 +204,7 @@ PbnFile ReadPbn(std::string_view text) {
             if (i < n && text[i] == ']') ++i;
             name = Lower(name);
             if (name == "board" || name == "dealer" || name == "deal" || name == "vulnerable" ||
-                name == "declarer" || name == "contract" || name == "play") {
+                name == "declarer" || name == "contract" || name == "play" || name == "auction") {
                 // A second Board or Deal without an empty line before it starts the next game.
                 if ((name == "board" || name == "deal") && g.Has(name.c_str())) Finish(g, file);
                 value = KeptValue(name, value);
@@ -218,11 +222,12 @@ PbnFile ReadPbn(std::string_view text) {
             g.lastTag = name;
             g.hasTags = true;
         } else {
-            // Auction and play sections, notes: skipped to the end of the line; the play
-            // section's text is kept.
+            // Auction and play sections, notes: skipped to the end of the line; the text of
+            // the play and auction sections is kept.
             const std::size_t from = i;
             while (i < n && !endOfLine(i) && text[i] != '[' && text[i] != '{' && text[i] != ';') ++i;
             if (g.lastTag == "play") g.play += std::string(text.substr(from, i - from)) + " ";
+            if (g.lastTag == "auction") g.auction += std::string(text.substr(from, i - from)) + " ";
             lineHasText = true;
         }
     }

@@ -20,6 +20,9 @@ struct PbnBoard {
     // values as they stand, and the play section's text (one trick a line, the cards in seat
     // order from the seat named by the Play tag).
     std::string declarer, contract, playFrom, play;
+    // The auction as given: the Auction tag's value (the seat that called first) and the
+    // section's text, unchecked.
+    std::string auctionFrom, auction;
 };
 
 struct PbnFile {

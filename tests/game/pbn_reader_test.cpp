@@ -5,7 +5,9 @@
 
 #include <sys/stat.h>
 
+#include "analysis/hand_record.h"
 #include "game/flow.h"
+#include "game/pbn.h"
 #include "game/pbn_reader.h"
 #include "game/pick_cards.h"
 #include "core/text_file.h"
@@ -301,6 +303,40 @@ TEST_F(PbnReaderTest, SavedHandComesBackFromTheFile) {
     EXPECT_EQ(OwnersOf(G.CardOwner), dealt);
     EXPECT_EQ(G.Dealer, dealer);
     EXPECT_EQ(record(), saved);
+}
+
+// The auction section is kept and read as calls from the dealer: "AP" closes the auction,
+// notes and marks on the calls are dropped; what cannot be replayed says why.
+TEST_F(PbnReaderTest, AuctionsAreReadAsCalls) {
+    struct Case {
+        const char* auction;  // the tag's value and the section
+        const char* calls;    // as ParseCalls reads them; empty with an error
+        const char* error;
+    } cases[] = {
+        {"N\"]\n1S Pass 2S Pass\nPass Pass", "1S P 2S P P P", ""},
+        {"N\"]\n1S =1= X! 1NT? $2\nAP", "1S X 1N P P P", ""},
+        {"N\"]\nPass X AP", "P X P P P", ""},
+        {"N\"]\nAP", "P P P P", ""},
+        {"N\"]", "", "no auction record"},
+        {"E\"]\n1S AP", "", "the auction starts with E, not the dealer"},
+        {"N\"]\n1S 1Z AP", "", "unknown call \"1Z\" in the auction"},
+        {"N\"]\nAP 1S", "", "calls after \"AP\" in the auction"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.auction);
+        PbnFile f = ReadPbn(std::string("[Board \"1\"]\n[Dealer \"N\"]\n[Deal \"") + kDeal + "\"]\n[Auction \"" +
+                            c.auction + "\n[Play \"E\"]\nS2 SA S5 S4\n");
+        ASSERT_EQ(f.boards.size(), 1u);
+        std::vector<int> calls, expected;
+        EXPECT_EQ(AuctionFromPbn(f.boards[0], calls), c.error);
+        ASSERT_TRUE(ParseCalls(c.calls, expected).ok);
+        if (*c.error == 0) {
+            EXPECT_EQ(calls, expected);
+        }
+        // The play section after it is still its own.
+        EXPECT_EQ(f.boards[0].playFrom, "E");
+        EXPECT_NE(f.boards[0].play.find("S2 SA S5 S4"), std::string::npos);
+    }
 }
 
 }  // namespace
