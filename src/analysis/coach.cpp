@@ -197,6 +197,7 @@ struct CaptureState {
     std::vector<CoachCapture> captures;
     std::function<void(const CoachCall&)> callListener;
     std::vector<CoachCall> calls;
+    int callsDealt[53] = {};  // the deal the calls kept belong to
 };
 
 CaptureState& Capture() {
@@ -246,7 +247,12 @@ void KeepCall(int player, int call, int proposal, const std::string& proposalWhy
     k.whatText = G.HumanWhatText;
     k.shownMin = G.SeatInfo[player].ShownMinPoints;
     k.shownMax = G.SeatInfo[player].ShownMaxPoints;
-    // A new hand, or the auction replayed after a take-back: what came from here on is gone.
+    // Another deal: the calls kept are another hand's. The auction replayed after a
+    // take-back: what came from here on is gone.
+    if (!std::equal(G.CardOwner + 1, G.CardOwner + 53, c.callsDealt + 1)) {
+        c.calls.clear();
+        std::copy(G.CardOwner, G.CardOwner + 53, c.callsDealt);
+    }
     std::erase_if(c.calls, [&](const CoachCall& kept) { return kept.order >= k.order; });
     c.calls.push_back(std::move(k));
     if (c.callListener) c.callListener(c.calls.back());

@@ -192,11 +192,11 @@ class CoachInTheGame : public EngineTest {
 protected:
     void TearDown() override { SetCoachCapture(nullptr); }
     // Plays one hand; returns every card as played, by seat and trick.
-    std::vector<int> PlayHand(int number) {
+    std::vector<int> PlayHand(int number, int dealer = South) {
         ResetAllState();
         SetHost(host);
         G.HandNumber = number;
-        G.Dealer = South;
+        G.Dealer = dealer;
         G.ReplayHand = -1;
         G.KeepDealer = -1;
         G.HumanSeat = South;
@@ -264,6 +264,19 @@ TEST_F(CoachInTheGame, KeepsEveryCardAndCallAndChangesNothing) {
                 break;
             }
     }
+}
+
+// The calls kept are the hand's own: a later hand whose first call of the user comes later in
+// the auction keeps none of the earlier hand's.
+TEST_F(CoachInTheGame, CallsOfTheLastHandAreNotKeptWithTheNext) {
+    SetCoachCapture([](int seat) { return UserPlaysSeat(seat); });
+    PlayHand(11, South);
+    ASSERT_FALSE(CoachCalls().empty());
+    PlayHand(12, West);
+    int southCalls = 0;
+    for (int round = 1; round <= 7; ++round) southCalls += G.Calls[South][round] >= 0 ? 1 : 0;
+    ASSERT_EQ(static_cast<int>(CoachCalls().size()), southCalls);
+    for (const CoachCall& call : CoachCalls()) EXPECT_EQ(call.call, G.Calls[South][call.round]);
 }
 
 }  // namespace kestrel::test
