@@ -34,6 +34,7 @@
 #include "analysis/hand_record.h"
 #include "ui/card_renderer.h"
 #include "ui/deal_files.h"
+#include "ui/coach_note.h"
 #include "ui/coach_worker.h"
 #include "ui/form_analysis.h"
 #include "ui/form_all_bids_table.h"
@@ -119,6 +120,7 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
     coach_ = new CoachWorker(this);
     coach_->Install();
     connect(hands_, &FormTheHands::HandReset, coach_, &CoachWorker::NewHand);
+    coachNote_ = new FormCoachNote(*this);
 
     host_ = new QtHost(*this);
     BuildMenus();
