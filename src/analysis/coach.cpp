@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "bidding/auction.h"
 #include "game/flow.h"
+#include "game/pbn.h"
 
 namespace kestrel {
 
@@ -303,13 +304,6 @@ std::string CallWords(int call) {
 
 namespace {
 
-// Text of the game's own, without the blanks and line breaks around it.
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \r\n\t");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \r\n\t") - first + 1);
-}
-
 // "5 spades, 4 hearts, 3 diamonds, 1 club"; a void is "no clubs".
 std::string LengthsText(const int lengths[5]) {
     std::string t;
@@ -328,7 +322,7 @@ std::string LengthsText(const int lengths[5]) {
 std::string WhyNotYourCall(const CoachCall& c) {
     if (c.Agreed()) return "";
     std::string t = "Why not your call: you chose " + CallWords(c.call) + ", the rules " + CallWords(c.proposal) + ".";
-    const std::string what = Trimmed(c.whatText);
+    const std::string what = std::string(TrimBlanks(c.whatText));
     if (!what.empty()) t += "\nYour call: " + what;
     // The points against the range the call shows; no range when the call showed none.
     t += "\nYour hand: " + std::to_string(c.points) + (c.points == 1 ? " point" : " points");
@@ -341,7 +335,7 @@ std::string WhyNotYourCall(const CoachCall& c) {
     t += "; " + LengthsText(c.lengths);
     if (!c.square && what.find("square hand") != std::string::npos) t += ", not a square hand";
     t += ".\nThe rules' call, " + CallWords(c.proposal) + ":";
-    const std::string why = Trimmed(c.proposalWhy);
+    const std::string why = std::string(TrimBlanks(c.proposalWhy));
     t += why.empty() ? " no reasons given." : " " + why;
     return t;
 }

@@ -106,7 +106,7 @@ void FormCoachNote::Show(About about, const std::string& text, int lines) {
     text_->setPlainText(QString::fromStdString(text));
     const int lineHeight = text_->fontMetrics().lineSpacing();
     // Room for the note's lines when wrapped; a longer one scrolls.
-    resize(kNoteWidth, lines * lineHeight + 16);
+    setFixedSize(kNoteWidth, lines * lineHeight + 16);
     sub_->adjustSize();
     Place();
     // Shown without taking the keyboard from the table or the bidding box.

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -42,6 +43,14 @@ CardJudgement JudgeTurn() {
     for (int card = 1; card <= 52 && !anyLegal; ++card)
         if (G.CardOwner[card] == seat && !G.CardPlayed[card] && IsLegalPlay(seat, card)) anyLegal = card;
     return JudgeCard(view, SampleForChoice(view, sampler, OpeningLeadCheck(view)), anyLegal);
+}
+
+// With KESTREL_SCREENSHOT_DIR set (a run on a real display), the whole screen as it stands.
+void Shot(const char* name) {
+    const QByteArray dir = qgetenv("KESTREL_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QTest::qWait(300);
+    QProcess::execute("import", {"-window", "root", QString::fromLocal8Bit(dir) + "/" + name + ".png"});
 }
 
 // The card's index in the play: the cards played before it.
@@ -112,6 +121,7 @@ class CoachNoteTest : public QObject {
                     QVERIFY2(callNote.startsWith("Why not your call: you chose 7 No Trump, the rules ") &&
                                  callNote.contains("\nYour hand: ") && callNote.contains("\nThe rules' call, "),
                              qPrintable(callNote));
+                if (coachOn) Shot("coach-call-note");
                 else
                     QVERIFY(!note.Showing());
             }
@@ -151,6 +161,7 @@ class CoachNoteTest : public QObject {
                 // The note stands clear of the cards and of the windows in view.
                 const QRect at = note.SubWindow()->geometry();
                 for (const QRect& r : w->KeepClear(note.SubWindow())) QVERIFY(!at.intersects(r));
+                Shot("coach-card-note");
             }
             // OOP'S: the card goes back to the hand, and the note with it.
             tookBack = true;
