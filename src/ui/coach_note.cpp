@@ -18,7 +18,7 @@ namespace kestrel::ui {
 
 namespace {
 
-constexpr int kNoteWidth = 380;
+constexpr int kNoteWidth = 320;
 
 }  // namespace
 
@@ -107,7 +107,7 @@ void FormCoachNote::Show(About about, const std::string& text, int lines) {
     const int lineHeight = text_->fontMetrics().lineSpacing();
     // Room for the note's lines when wrapped; a longer one scrolls.
     setFixedSize(kNoteWidth, lines * lineHeight + 16);
-    sub_->adjustSize();
+    sub_->resize(sub_->minimumSizeHint());
     Place();
     // Shown without taking the keyboard from the table or the bidding box.
     QWidget* focus = QApplication::focusWidget();

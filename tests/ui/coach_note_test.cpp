@@ -136,9 +136,9 @@ class CoachNoteTest : public QObject {
             // Its verdict first, while the game waits for the next card.
             if (!coach.Verdicts().count(soundIndex)) return;
             QCOMPARE(coach.Verdicts().at(soundIndex).verdict, CardVerdictKind::Best);
-            QCOMPARE(note.Text(), callNote);
             // From the second trick on, a card that gives the contract away.
             if (costIndex < 0) {
+                QCOMPARE(note.Text(), callNote);
                 const CardJudgement j = JudgeTurn();
                 int costly = 0;
                 for (const CardScore& s : j.scores)
@@ -158,10 +158,11 @@ class CoachNoteTest : public QObject {
                 QVERIFY2(note.Text().startsWith("Your card, " + QString::fromStdString(CardWords(cost.card)) +
                                                 ", makes the contract in 0 of 48 layouts you could face (0%); "),
                          qPrintable(note.Text()));
+                Shot("coach-card-note");
                 // The note stands clear of the cards and of the windows in view.
                 const QRect at = note.SubWindow()->geometry();
-                for (const QRect& r : w->KeepClear(note.SubWindow())) QVERIFY(!at.intersects(r));
-                Shot("coach-card-note");
+                for (const QRect& r : w->KeepClear(note.SubWindow()))
+                    QVERIFY2(!at.intersects(r), qPrintable(QString("note %1,%2 %3x%4 over %5,%6 %7x%8").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
             }
             // OOP'S: the card goes back to the hand, and the note with it.
             tookBack = true;
