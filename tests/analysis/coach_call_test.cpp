@@ -112,7 +112,8 @@ TEST_F(CoachCallAtTheTable, OpeningBelowTheRangeIsNamed) {
     const std::string text = WhyNotYourCall(k);
     const std::string head =
         "Why not your call: you chose 1 No Trump, the rules " + CallWords(k.proposal) + ".\n"
-        "Your call: An opening bid of 1 No Trump indicates 16 to 18 points and a square hand.\n"
+        "Your call: We are  the opener. \n"
+        "An opening bid of 1 No Trump indicates 16 to 18 points and a square hand.\n"
         "Your hand: 13 points, below the range of 16-18; 5 spades, 4 hearts, 3 diamonds, 1 club, not a square hand.\n"
         "The rules' call, " + CallWords(k.proposal) + ": ";
     EXPECT_EQ(text.substr(0, head.size()), head) << text;
