@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
+#include <QLabel>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/state.h"
 #include "ui/coach_worker.h"
 #include "ui/form_the_hands.h"
+#include "ui/form_why.h"
+#include "ui/free_place.h"
 #include "ui/main_window.h"
 
 namespace kestrel::ui {
@@ -24,9 +27,11 @@ constexpr int kNoteWidth = 320;
 
 FormCoachNote::FormCoachNote(MDIKSTR& main) : main_(main) {
     setObjectName("FormCoachNote");
-    text_ = new QPlainTextEdit(this);
+    text_ = new QLabel(this);
     text_->setObjectName("CoachNoteText");
-    text_->setReadOnly(true);
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_->setMargin(3);
     // A note to read, never a place for the keyboard: the table keeps the focus.
     text_->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
@@ -49,9 +54,20 @@ FormCoachNote::FormCoachNote(MDIKSTR& main) : main_(main) {
     connect(&main_.Hands(), &FormTheHands::CardsTakenBack, this, &FormCoachNote::CardsTakenBack);
 }
 
-bool FormCoachNote::Showing() const { return sub_->isVisible(); }
+bool FormCoachNote::Showing() const { return Holder() != nullptr; }
 
-QString FormCoachNote::Text() const { return Showing() ? text_->toPlainText() : QString(); }
+QMdiSubWindow* FormCoachNote::Holder() const {
+    if (about_ == About::Nothing) return nullptr;
+    QMdiSubWindow* holder = inWhy_ ? main_.SubWindow(Window::Why) : sub_;
+    return holder->isVisible() ? holder : nullptr;
+}
+
+QLabel* FormCoachNote::Label() const {
+    if (!Showing()) return nullptr;
+    return inWhy_ ? main_.Why().CoachNoteLabel() : text_;
+}
+
+QString FormCoachNote::Text() const { return Showing() ? Label()->text() : QString(); }
 
 void FormCoachNote::CardJudged(int index) {
     if (!main_.Checked("MenuCoach")) return;
@@ -69,7 +85,7 @@ void FormCoachNote::CardJudged(int index) {
     seat_ = capture->seat;
     trick_ = capture->trick;
     card_ = capture->card;
-    Show(About::Card, text, 4);
+    Show(About::Card, text);
 }
 
 void FormCoachNote::CallKept(const CoachCall& call) {
@@ -81,7 +97,7 @@ void FormCoachNote::CallKept(const CoachCall& call) {
     latestCall_ = std::max(latestCall_, call.order);
     if (replayed || call.Agreed() || !main_.Checked("MenuCoach")) return;
     callOrder_ = call.order;
-    Show(About::Call, WhyNotYourCall(call), 9);
+    Show(About::Call, WhyNotYourCall(call));
 }
 
 void FormCoachNote::CardsTakenBack() {
@@ -97,40 +113,72 @@ void FormCoachNote::Switched(bool on) {
     if (!on) Clear();
 }
 
+void FormCoachNote::KeepClear() {
+    if (about_ == About::Nothing || inWhy_ || !sub_->isVisible()) return;
+    if (MeetsAny(sub_->geometry(), main_.KeepClear(sub_))) Present();
+}
+
 bool FormCoachNote::CardStands() const {
     return seat_ >= 1 && seat_ <= 4 && trick_ >= 1 && trick_ <= 13 && G.PlayedCard[seat_][trick_] == card_;
 }
 
-void FormCoachNote::Show(About about, const std::string& text, int lines) {
+void FormCoachNote::Show(About about, const std::string& text) {
     about_ = about;
-    text_->setPlainText(QString::fromStdString(text));
-    const int lineHeight = text_->fontMetrics().lineSpacing();
-    // Room for the note's lines when wrapped; a longer one scrolls.
-    setFixedSize(kNoteWidth, lines * lineHeight + 16);
+    text_->setText(QString::fromStdString(text));
+    // As tall as the note's wrapped lines: nothing of it is cut off.
+    setFixedSize(kNoteWidth, text_->heightForWidth(kNoteWidth - 4) + 4);
     sub_->resize(sub_->minimumSizeHint());
-    Place();
-    // Shown without taking the keyboard from the table or the bidding box.
-    QWidget* focus = QApplication::focusWidget();
-    sub_->show();
-    sub_->raise();
-    if (focus && focus != QApplication::focusWidget()) focus->setFocus(Qt::OtherFocusReason);
+    inWhy_ = false;
+    Present();
 }
 
 void FormCoachNote::Clear() {
     about_ = About::Nothing;
     seat_ = trick_ = card_ = 0;
     callOrder_ = -1;
+    inWhy_ = false;
     text_->clear();
     sub_->hide();
+    main_.Why().SetCoachNote(QString());
+    // A Why window brought up for the note alone goes out of view again, as it does when it
+    // loses the focus, unless it is kept up; it stays loaded, so the table keeps its place.
+    QMdiSubWindow* why = main_.SubWindow(Window::Why);
+    if (openedWhy_ && G.WhyShown && !main_.Checked("MenuWhy") && main_.Area().activeSubWindow() != why)
+        why->hide();
+    openedWhy_ = false;
 }
 
-void FormCoachNote::Place() {
-    const QSize area = main_.Area().viewport()->size();
-    main_.PlaceClear(sub_, QPoint(area.width() - sub_->width(), area.height() - sub_->height()));
+void FormCoachNote::Present() {
+    if (about_ == About::Nothing) return;
+    // Shown without taking the keyboard from the table or the bidding box.
+    QWidget* focus = QApplication::focusWidget();
+    // Once in the Why window the note stays there while the window is loaded: it does not
+    // jump about as the windows come and go.
+    if (!inWhy_ || !G.WhyShown) {
+        const QSize area = main_.Area().viewport()->size();
+        inWhy_ = !main_.PlaceClear(sub_, QPoint(area.width() - sub_->width(), area.height() - sub_->height()));
+    }
+    // The Why window shown for it; where the main window has no room for that either, the
+    // note's own window, clear of the table and the bidding box where there is room for that.
+    if (inWhy_ && !main_.SubWindow(Window::Why)->isVisible()) {
+        openedWhy_ = true;
+        main_.ShowChild(Window::Why);
+    }
+    if (!G.WhyShown) inWhy_ = false;
+    main_.Why().SetCoachNote(inWhy_ ? text_->text() : QString());
+    if (inWhy_) {
+        sub_->hide();
+    } else {
+        sub_->show();
+        sub_->raise();
+    }
+    if (focus && focus != QApplication::focusWidget()) focus->setFocus(Qt::OtherFocusReason);
 }
 
 bool FormCoachNote::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::Resize && sub_->isVisible()) Place();
+    // Placed again once the main window has laid its windows out for the new size.
+    if (e->type() == QEvent::Resize && about_ != About::Nothing)
+        QTimer::singleShot(0, this, [this] { Present(); });
     return QWidget::eventFilter(watched, e);
 }
 

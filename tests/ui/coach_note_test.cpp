@@ -1,13 +1,18 @@
 // The live coach in the game window, played as a player plays: South opens 7 No Trump where the
 // rules open otherwise, and the note says why not; a card as good as any brings no card note;
-// a card that gives the grand slam away brings one with the figures, and OOP'S takes it away.
-// With Options > Coach off the same costly card shows nothing.
+// a card that gives the grand slam away brings one with the figures, and OOP'S takes it away;
+// played again it brings the note back, which the next hand clears. Each note shows whole,
+// covers nothing the player needs and leaves the keyboard where it was. With Options > Coach
+// off the same costly card shows nothing.
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
+#include <map>
 
 #include "analysis/coach.h"
 #include "analysis/expert_play.h"
@@ -17,6 +22,7 @@
 #include "ui/coach_note.h"
 #include "ui/coach_worker.h"
 #include "ui/form_the_hands.h"
+#include "ui/form_why.h"
 #include "ui/main_window.h"
 #include "table_helpers.h"
 
@@ -66,9 +72,33 @@ class CoachNoteTest : public QObject {
     Q_OBJECT
 
     MDIKSTR* w = nullptr;
+    std::map<int, int> userCards;  // the user's cards by their index in the play
+
+    // The note shows whole, in its own window or the Why window, over none of the table's
+    // cards and calls, the bidding box or the windows in view; the keyboard stays outside it.
+    void CheckNotePlace(const FormCoachNote& note) {
+        QMdiSubWindow* holder = note.Holder();
+        QVERIFY(holder);
+        QVERIFY(holder == note.SubWindow() || holder == w->SubWindow(Window::Why));
+        const QRect at = holder->geometry();
+        QVERIFY2(QRect(QPoint(0, 0), w->Area().viewport()->size()).contains(at), "the note within the main window");
+        for (const QRect& r : w->KeepClear(holder))
+            QVERIFY2(!at.intersects(r), qPrintable(QString("note %1,%2 %3x%4 over %5,%6 %7x%8").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+        // Nothing of the wrapped text cut off: the label as tall as its lines, and all of it
+        // inside the window.
+        QLabel* label = note.Label();
+        QVERIFY(label && label->isVisible());
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                 qPrintable(QString("label %1 high, text %2").arg(label->height()).arg(label->heightForWidth(label->width()))));
+        const QRect inside(label->mapTo(holder, QPoint(0, 0)), label->size());
+        QVERIFY2(holder->rect().contains(inside), "the note's text inside its window");
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(!focus || !holder->isAncestorOf(focus));
+    }
 
     // Plays the user's card by a click on it.
     void Play(int card) {
+        userCards[PlayIndex()] = card;
         ClickCard(w->Hands(), G.CurrentSeat, card);
         QCOMPARE(G.AwaitingUser, 0);
         QCOMPARE(G.HumanCard, card);
@@ -104,7 +134,8 @@ class CoachNoteTest : public QObject {
         QString callNote;
         int soundIndex = -1, costIndex = -1;
         CardJudgement cost;
-        bool tookBack = false, opened = false;
+        bool tookBack = false, replayed = false, opened = false;
+        userCards.clear();
         w->findChild<QAction*>("MenuDeal")->trigger();
         PlayOutHand(*w, {}, [&](bool& acted) {
             // The opening: 7 No Trump, where the rules would open lower.
@@ -114,16 +145,26 @@ class CoachNoteTest : public QObject {
                 acted = true;
                 return;
             }
-            if (!G.PlayInProgress || !G.AwaitingUser || tookBack) return;
+            if (!G.PlayInProgress || !G.AwaitingUser || replayed) return;
+            if (tookBack) {
+                // OOP'S took the trick back: the user's cards of it again, the costly one too.
+                QVERIFY(userCards.count(PlayIndex()));
+                replayed = PlayIndex() == costIndex;
+                acted = true;
+                return Play(userCards[PlayIndex()]);
+            }
             if (callNote.isNull()) {
                 callNote = note.Text();
                 if (coachOn)
                     QVERIFY2(callNote.startsWith("Why not your call: you chose 7 No Trump, the rules ") &&
                                  callNote.contains("\nYour hand: ") && callNote.contains("\nThe rules' call, "),
                              qPrintable(callNote));
-                if (coachOn) Shot("coach-call-note");
-                else
+                if (coachOn) {
+                    CheckNotePlace(note);
+                    Shot("coach-call-note");
+                } else {
                     QVERIFY(!note.Showing());
+                }
             }
             acted = true;
             // The first card of the user's: the best there is. Nothing more is said about it.
@@ -159,10 +200,7 @@ class CoachNoteTest : public QObject {
                                                 ", makes the contract in 0 of 48 layouts you could face (0%); "),
                          qPrintable(note.Text()));
                 Shot("coach-card-note");
-                // The note stands clear of the cards and of the windows in view.
-                const QRect at = note.SubWindow()->geometry();
-                for (const QRect& r : w->KeepClear(note.SubWindow()))
-                    QVERIFY2(!at.intersects(r), qPrintable(QString("note %1,%2 %3x%4 over %5,%6 %7x%8").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+                CheckNotePlace(note);
             }
             // OOP'S: the card goes back to the hand, and the note with it.
             tookBack = true;
@@ -170,12 +208,31 @@ class CoachNoteTest : public QObject {
             QTest::mouseClick(w->Hands().RewindButton(), Qt::LeftButton);
             QCOMPARE(G.CardPlayed[cost.card], 0);
             QVERIFY(!note.Showing());
+            QCOMPARE(w->Why().CoachNote(), QString());
             acted = false;
         });
         QVERIFY(opened);
         QVERIFY(soundIndex >= 0);
         QVERIFY2(costIndex > 0, "a costly card was found and played");
         QVERIFY(tookBack);
+        if (!coachOn) return;
+        // The costly card played again brings its note back; it stands to the end of the hand
+        // and goes when the next hand is dealt.
+        QVERIFY(replayed);
+        QTRY_VERIFY(note.Showing());
+        QCOMPARE(G.TricksPlayed, 13);
+        QVERIFY2(note.Text().startsWith("Your card, "), qPrintable(note.Text()));
+        CheckNotePlace(note);
+        bool cleared = false;
+        w->findChild<QAction*>("MenuDeal")->trigger();
+        PlayOutHand(*w, [&] {
+            cleared = true;
+            QVERIFY(!note.Showing());
+            QCOMPARE(note.Text(), QString());
+            QCOMPARE(w->Why().CoachNote(), QString());
+            QVERIFY(!note.SubWindow()->isVisible());
+        });
+        QVERIFY(cleared);
     }
 };
 
