@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "core/cards.h"
+#include "core/text.h"
 #include "core/state.h"
 #include "bidding/auction.h"
 #include "game/flow.h"
+#include "game/pbn.h"
 
 namespace kestrel {
 
@@ -247,6 +249,9 @@ void KeepCall(int player, int call, int proposal, const std::string& proposalWhy
     k.whatText = G.HumanWhatText;
     k.shownMin = G.SeatInfo[player].ShownMinPoints;
     k.shownMax = G.SeatInfo[player].ShownMaxPoints;
+    k.points = G.SeatInfo[player].Points;
+    for (int suit = Clubs; suit <= Spades; ++suit) k.lengths[suit] = G.SuitInfo[player][suit].Length;
+    k.square = G.SeatInfo[player].BiddableSuits == 5;
     // Another deal: the calls kept are another hand's. The auction replayed after a
     // take-back: what came from here on is gone.
     if (!std::equal(G.CardOwner + 1, G.CardOwner + 53, c.callsDealt + 1)) {
@@ -290,6 +295,55 @@ const std::vector<CoachCapture>& CoachCaptures() { return Capture().captures; }
 void ClearCoachCaptures() {
     Capture().captures.clear();
     Capture().calls.clear();
+}
+
+std::string CallWords(int call) {
+    if (call == Pass) return "Pass";
+    if (call == Double) return "Double";
+    if (call == Redouble) return "Redouble";
+    const int level = CallLevel(call), strain = CallStrain(call);
+    if (call < 0 || level < 1 || level > 7 || strain < Clubs || strain > NoTrump) return "no call";
+    static const char* const names[] = {"", "Club", "Diamond", "Heart", "Spade"};
+    std::string name = strain == NoTrump ? "No Trump" : std::string(names[strain]) + (level > 1 ? "s" : "");
+    return std::to_string(level) + " " + name;
+}
+
+namespace {
+
+// "5 spades, 4 hearts, 3 diamonds, 1 club"; a void is "no clubs".
+std::string LengthsText(const int lengths[5]) {
+    std::string t;
+    for (int suit = Spades; suit >= Clubs; --suit) {
+        const std::string word = SuitWord(suit);
+        if (!t.empty()) t += ", ";
+        if (lengths[suit] == 0) t += "no " + word;
+        else if (lengths[suit] == 1) t += "1 " + word.substr(0, word.size() - 1);
+        else t += std::to_string(lengths[suit]) + " " + word;
+    }
+    return t;
+}
+
+}  // namespace
+
+std::string WhyNotYourCall(const CoachCall& c) {
+    if (c.Agreed()) return "";
+    std::string t = "Why not your call: you chose " + CallWords(c.call) + ", the rules " + CallWords(c.proposal) + ".";
+    const std::string what = std::string(TrimBlanks(c.whatText));
+    if (!what.empty()) t += "\nYour call: " + what;
+    // The points against the range the call shows; no range when the call showed none.
+    t += "\nYour hand: " + std::to_string(c.points) + (c.points == 1 ? " point" : " points");
+    if (c.shownMax > 0 && c.shownMax >= c.shownMin) {
+        const std::string range = "the range of " + std::to_string(c.shownMin) + "-" + std::to_string(c.shownMax);
+        if (c.points < c.shownMin) t += ", below " + range;
+        else if (c.points > c.shownMax) t += ", above " + range;
+        else t += ", within " + range;
+    }
+    t += "; " + LengthsText(c.lengths);
+    if (!c.square && what.find("square hand") != std::string::npos) t += ", not a square hand";
+    t += ".\nThe rules' call, " + CallWords(c.proposal) + ":";
+    const std::string why = std::string(TrimBlanks(c.proposalWhy));
+    t += why.empty() ? " no reasons given." : " " + why;
+    return t;
 }
 
 LayoutSample CoachSample(const CoachCapture& capture, const CoachConfig& config) {

@@ -124,8 +124,19 @@ struct CoachCall {
     std::string proposalWhy;
     std::string whatText;  // the meaning of the user's call
     int shownMin = 0, shownMax = 0;
+    // The caller's hand as the game counted it when he called: his points, his suit lengths
+    // (Clubs .. Spades) and whether the game took it for a square hand.
+    int points = 0;
+    int lengths[5] = {};
+    bool square = false;
     bool Agreed() const { return call == proposal; }
 };
+// "Why not your call", for a call that differs from the rules' call: the call made and what it
+// means against the caller's hand (his points against the range the call shows, his suit
+// lengths), then the rules' call with its reasons. Empty when the call agreed.
+std::string WhyNotYourCall(const CoachCall& call);
+// A call in words: "Pass", "Double", "Redouble", "1 Club", "3 Hearts", "2 No Trump".
+std::string CallWords(int call);
 // The user's calls of the hand being played (or last played), in auction order; kept while the
 // capture is on. A take-back drops the calls taken back when they are made again.
 const std::vector<CoachCall>& CoachCalls();

@@ -71,6 +71,9 @@ struct OptionsRec {
     // and West. Off: the rules play.
     int ExpertNorth = 0;
     int ExpertOpponents = 0;
+    // The live coach: a note after the user's card that cost, or call that differs from the
+    // rules' call.
+    int Coach = 0;
 };
 
 // Working memories of the bidding engines, cleared with the rest of the per-hand state.

@@ -22,9 +22,9 @@ namespace kestrel {
 
 namespace {
 
-constexpr int kLines = 19;
-// A file of an earlier version ends after its 18th line; the items of the later lines then
-// keep their defaults.
+constexpr int kLines = 20;
+// A file of an earlier version ends after its 18th or 19th line; the items of the later lines
+// then keep their defaults.
 constexpr int kEarlierLines = 18;
 
 // One item of the file: where it lives in the state, and the values it may take. A score
@@ -46,7 +46,7 @@ Item Flag(int& v) { return {Kind::Flag, &v, nullptr, nullptr, -1, 0}; }
 Item Any(int& v) { return Int(v, kIntMin, kIntMax); }
 Item Score(int& v) { return {Kind::Score, &v, nullptr, nullptr, 0, kMaxScore}; }
 
-// The 18 lines of the file, item by item, over a state.
+// The lines of the file, item by item, over a state.
 std::vector<std::vector<Item>> Layout(GameState& s) {
     static std::string reservedText;
     static int reservedInt = 0;
@@ -81,6 +81,7 @@ std::vector<std::vector<Item>> Layout(GameState& s) {
         {Score(s.GameScore[2][1]), Score(s.GameScore[2][2]), Score(s.GameScore[3][1]),
          Score(s.GameScore[3][2])},
         {Flag(o.ExpertNorth), Flag(o.ExpertOpponents)},
+        {Flag(o.Coach)},
     };
 }
 
@@ -223,7 +224,7 @@ void SetDefaultSettings() {
 
 SettingsParse ParseSettings(const std::string& text) {
     SettingsParse r;
-    // 1. A file of text, of a sensible size, with the 18 lines.
+    // 1. A file of text, of a sensible size, with its 18 to 20 lines.
     if (text.size() > kMaxSettingsBytes) {
         r.problem = "the file is far too big";
         return r;
@@ -236,7 +237,7 @@ SettingsParse ParseSettings(const std::string& text) {
     std::vector<std::string> lines = SplitLines(text);
     while (lines.size() > kEarlierLines && lines.back().find_first_not_of(" \t") == std::string::npos)
         lines.pop_back();
-    if (lines.size() != kLines && lines.size() != kEarlierLines) {
+    if (lines.size() > kLines || lines.size() < kEarlierLines) {
         r.problem = "the file has " + std::to_string(lines.size()) +
                     (lines.size() == 1 ? " line" : " lines") + " instead of " + std::to_string(kLines);
         return r;

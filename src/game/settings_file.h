@@ -1,7 +1,7 @@
 // The settings file kstr.ini: every option, the rubber's scores and a game in progress, in
-// 19 lines of comma-separated items (texts in double quotes, flags -1/0, lines ended by CR LF).
-// The 19th line, the expert card play switches, came later: a file of 18 lines is read with
-// them off.
+// 20 lines of comma-separated items (texts in double quotes, flags -1/0, lines ended by CR LF).
+// The 19th line, the expert card play switches, and the 20th, the live coach, came later: a
+// file of 18 or 19 lines is read with what it lacks off.
 // The functions take the file's path; where the file lives is the caller's choice.
 #pragma once
 
@@ -15,7 +15,7 @@ namespace kestrel {
 // The largest settings file that is read; anything bigger is damaged.
 constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 
-// The 18 lines of the settings file for the present state.
+// The lines of the settings file for the present state.
 std::string SettingsText();
 
 // The outcome of reading the text of a settings file.

@@ -18,11 +18,13 @@ CoachWorker::~CoachWorker() {
     cancel_->store(true);
     pool_.waitForDone();
     SetCoachListener(nullptr);
+    SetCoachCallListener(nullptr);
 }
 
 void CoachWorker::Install() {
     SetCoachCapture([](int seat) { return UserPlaysSeat(seat); });
     SetCoachListener([this](const CoachCapture& capture) { Captured(capture); });
+    SetCoachCallListener([this](const CoachCall& call) { emit CallKept(call); });
 }
 
 void CoachWorker::NewHand() {

@@ -47,6 +47,8 @@ signals:
     void Judged(int index);
     // Every card queued has been judged.
     void AllJudged();
+    // A call of the user was kept (on the game's thread, as it is made).
+    void CallKept(const kestrel::CoachCall& call);
 
 private:
     void Captured(const CoachCapture& capture);

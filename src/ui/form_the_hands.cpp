@@ -670,6 +670,7 @@ void FormTheHands::ComRewind_Click() {
     RewindPlay();
     rewindRunning_ = false;
     update();
+    emit CardsTakenBack();
 }
 
 }  // namespace kestrel::ui

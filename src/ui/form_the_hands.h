@@ -118,6 +118,8 @@ protected:
 signals:
     // The pictures of the last hand were cleared for a new one.
     void HandReset();
+    // OOP'S returned cards of the play to their hands.
+    void CardsTakenBack();
 
 private:
     bool FaceUp(int player) const;

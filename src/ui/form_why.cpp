@@ -1,5 +1,6 @@
 #include "ui/form_why.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -29,6 +30,14 @@ FormWhy::FormWhy(MDIKSTR& main) : main_(main) {
     text_->setObjectName("TextWhy");
     text_->setReadOnly(true);
     text_->setGeometry(0, Twips(480), Twips(1850), Twips(5100));
+    textRoom_ = text_->size();
+    note_ = new QLabel(this);
+    note_->setObjectName("WhyCoachNote");
+    note_->setWordWrap(true);
+    note_->setFrameShape(QFrame::Box);
+    note_->setMargin(3);
+    note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    note_->hide();
     resize(Twips(2500), Twips(5600));
     connect(what_, &QRadioButton::clicked, this, &FormWhy::OptionWhat_Click);
     connect(why_, &QRadioButton::clicked, this, &FormWhy::OptionWhy_Click);
@@ -52,7 +61,27 @@ void FormWhy::SetText(const std::string& text) { text_->setPlainText(QString::fr
 QString FormWhy::Text() const { return text_->toPlainText(); }
 
 void FormWhy::SizeText(int width, int height) {
-    text_->resize(std::max(1, width), std::max(1, height));
+    textRoom_ = QSize(std::max(1, width), std::max(1, height));
+    PlaceText();
+}
+
+void FormWhy::SetCoachNote(const QString& note) {
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
+    PlaceText();
+}
+
+QString FormWhy::CoachNote() const { return note_->isHidden() ? QString() : note_->text(); }
+
+void FormWhy::PlaceText() {
+    const int top = Twips(480);
+    int noteHeight = 0;
+    if (!note_->isHidden()) {
+        // The whole note, however narrow the window; the text box has what is left.
+        noteHeight = note_->heightForWidth(textRoom_.width()) + 4;
+        note_->setGeometry(0, top, textRoom_.width(), noteHeight - 4);
+    }
+    text_->setGeometry(0, top + noteHeight, textRoom_.width(), std::max(1, textRoom_.height() - noteHeight));
 }
 
 void FormWhy::OptionWhy_Click() {

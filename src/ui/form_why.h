@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <string>
 
+class QLabel;
 class QRadioButton;
 class QPlainTextEdit;
 
@@ -22,6 +23,11 @@ public:
     QString Text() const;
     // The text box sized to the docked window, in pixels.
     void SizeText(int width, int height);
+    // The live coach's note in an area of its own above the text, as tall as its wrapped
+    // lines; an empty note takes the area away.
+    void SetCoachNote(const QString& note);
+    QString CoachNote() const;
+    QLabel* CoachNoteLabel() const { return note_; }
 
     void OptionWhy_Click();
     void OptionWhat_Click();
@@ -41,6 +47,9 @@ private:
     QRadioButton* whatWhy_;
     QRadioButton* whyWhat_;
     QPlainTextEdit* text_;
+    QLabel* note_;
+    QSize textRoom_;  // the room of the text box and the note above it
+    void PlaceText();
 };
 
 // The meanings of the calls: the computer's, then the user's.

@@ -34,6 +34,7 @@
 #include "analysis/hand_record.h"
 #include "ui/card_renderer.h"
 #include "ui/deal_files.h"
+#include "ui/coach_note.h"
 #include "ui/coach_worker.h"
 #include "ui/form_analysis.h"
 #include "ui/form_all_bids_table.h"
@@ -130,6 +131,7 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
     });
     // The verdicts of the last hand recorded go into the library as they come.
     connect(coach_, &CoachWorker::Judged, this, &MDIKSTR::KeepCardVerdict);
+    coachNote_ = new FormCoachNote(*this);
 
     host_ = new QtHost(*this);
     BuildMenus();

@@ -37,6 +37,7 @@ class FormCardsPlayed;
 class FormWhy;
 class FormAnalysis;
 class CoachWorker;
+class FormCoachNote;
 class FormScore;
 class FormShowOff;
 class FormHelp;
@@ -213,6 +214,8 @@ public:
     void ShowAnalysis();
     FormAnalysis& Analysis() { return *analysis_; }
     CoachWorker& Coach() { return *coach_; }
+    // The live coach's note (Options > Coach).
+    FormCoachNote& CoachNote() { return *coachNote_; }
     // The help window (Help, HTML Help), made at its first use.
     FormHelp& HelpWindow();
     QWidget* AnalysisWindow() const { return analysis_; }
@@ -356,6 +359,7 @@ private:
     std::string startUpDamage_, startUpWriteError_;
     FormAnalysis* analysis_ = nullptr;
     CoachWorker* coach_ = nullptr;
+    FormCoachNote* coachNote_ = nullptr;
     FormHelp* help_ = nullptr;
     // The reasons of the hand being played, by card, and the card proposed at each seat's turn.
     std::map<int, std::string> handWhy_;

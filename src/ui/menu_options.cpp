@@ -8,6 +8,7 @@
 
 #include "core/state.h"
 #include "scoring/rubber.h"
+#include "ui/coach_note.h"
 #include "ui/form_bid_table.h"
 #include "ui/form_the_hands.h"
 #include "ui/qt_host.h"
@@ -56,6 +57,12 @@ void MDIKSTR::BuildOptionsMenu() {
                 G.Options.ExpertOpponents = MenuFlag(on);
                 ApplyExpertPlay();
             });
+    // The live coach: a note after the user's card that cost, or call that differs from the
+    // rules' call.
+    connect(AddItem(options, "&Coach", "MenuCoach", true), &QAction::toggled, this, [this](bool on) {
+        G.Options.Coach = MenuFlag(on);
+        coachNote_->Switched(on);
+    });
     options->addSeparator();
     connect(AddItem(options, "Set &Aggressiveness ...", "MenuSetAggressiveness"),
             &QAction::triggered, this,
@@ -158,6 +165,8 @@ void MDIKSTR::ApplyCheckMarks() {
     set("MenuDontScoreHand", G.Options.DontScoreHand);
     set("MenuExpertNorth", G.Options.ExpertNorth);
     set("MenuExpertOpponents", G.Options.ExpertOpponents);
+    set("MenuCoach", G.Options.Coach);
+    coachNote_->Switched(G.Options.Coach != 0);
     ApplyExpertPlay();
     if (G.Options.SameDealer) G.KeepDealer = -1;
     if (G.Options.SameHand) G.ReplayHand = -1;

@@ -12,6 +12,7 @@
 #include "core/state.h"
 #include "scoring/rubber.h"
 #include "ui/form_all_bids_table.h"
+#include "ui/coach_note.h"
 #include "ui/form_bid_table.h"
 #include "ui/form_cards_played.h"
 #include "ui/form_continue.h"
@@ -253,7 +254,8 @@ void MDIKSTR::LostFocus(Window w) {
             if (G.CardsPlayedShown && !Checked("MenuCardsPlayedUp")) HideChild(Window::CardsPlayed);
             break;
         case Window::Why:
-            if (G.WhyShown && !Checked("MenuWhy")) whySub_->hide();
+            // While it holds the coach's note it stays up; the note takes it away when it goes.
+            if (G.WhyShown && !Checked("MenuWhy") && why_->CoachNote().isEmpty()) whySub_->hide();
             break;
         case Window::Score:
             if (G.ScoreShown && !Checked("MenuScoreUp")) RequestClose(Window::Score);
@@ -314,6 +316,8 @@ void MDIKSTR::KeepToolsInPlace() {
     // 4. The bidding box above everything during the auction; the state in the status bar.
     KeepBidBoxOnTop();
     UpdateStatusLine();
+    // The coach's note clear of what came into view since it was placed.
+    coachNote_->KeepClear();
     // 3. The Why window stays at the top of its strip, flush with the card table's right edge.
     if (G.WhyShown) {
         Placing placing(placing_);

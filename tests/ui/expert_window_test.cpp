@@ -139,8 +139,8 @@ private slots:
         QCOMPARE(opponents->text(), QString("Expert Card Play for the &Opponents"));
         QVERIFY(north->isCheckable() && !north->isChecked() && !opponents->isChecked());
         QCOMPARE(ExpertSides(), 0);
-        QCOMPARE(Lines().size(), 19);
-        QCOMPARE(Lines().last(), QString("0,0"));
+        QCOMPARE(Lines().size(), 20);
+        QCOMPARE(Lines()[18], QString("0,0"));
         opponents->trigger();
         QCOMPARE(ExpertSides(), 2);
         north->trigger();
@@ -148,7 +148,7 @@ private slots:
         opponents->trigger();
         QCOMPARE(ExpertSides(), 1);
         w->close();
-        QCOMPARE(Lines().last(), QString("-1,0"));
+        QCOMPARE(Lines()[18], QString("-1,0"));
         delete w;
         w = nullptr;
         SetExpertSides(0);
@@ -286,7 +286,7 @@ private slots:
         QVERIFY(!ThinkingNow());
         QVERIFY(!G.HandRunning);
         QTRY_VERIFY(!w->isVisible());
-        QCOMPARE(Lines().last(), QString("0,-1"));
+        QCOMPARE(Lines()[18], QString("0,-1"));
     }
 };
 

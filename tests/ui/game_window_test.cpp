@@ -34,24 +34,6 @@ using namespace kestrel::ui;
 
 namespace {
 
-// A point of the image that is not covered by another image, so that a click reaches it.
-QPoint VisiblePoint(const FormTheHands& t, int index) {
-    QRect r = t.ImagePixels(index);
-    for (int y = r.top() + r.height() / 2; y <= r.bottom(); y += 4)
-        for (int x = r.left() + 1; x <= r.right(); x += 2)
-            if (t.ImageAt(QPoint(x, y)) == index) return QPoint(x, y);
-    for (int y = r.top(); y <= r.bottom(); y += 2)
-        for (int x = r.left(); x <= r.right(); x += 2)
-            if (t.ImageAt(QPoint(x, y)) == index) return QPoint(x, y);
-    return QPoint(-1, -1);
-}
-
-int HandIndex(int seat, int card) {
-    for (int pos = 1; pos <= 13; ++pos)
-        if (G.Hand[seat][pos] == card) return (seat - 1) * 13 + pos;
-    return -1;
-}
-
 void SaveShot(QWidget& w, const char* name) {
     QByteArray dir = qgetenv("KESTREL_SCREENSHOT_DIR");
     if (dir.isEmpty()) return;
@@ -89,13 +71,7 @@ class GameWindowTest : public QObject {
     }
 
     // Clicks a card of the row the user plays.
-    void ClickCard(int seat, int card) {
-        int index = HandIndex(seat, card);
-        QVERIFY(index > 0);
-        QPoint p = VisiblePoint(Table(), index);
-        QVERIFY(p.x() >= 0);
-        QTest::mouseClick(&Table(), Qt::LeftButton, {}, p);
-    }
+    void ClickCard(int seat, int card) { kestrel::ui::ClickCard(Table(), seat, card); }
 
     // A card the user may not play now (another suit while holding the suit led), or 0.
     int RenegingCard(int seat) {

@@ -39,6 +39,34 @@ inline void PickTestDeal(const char* deal, int dealer) {
     G.Dealer = dealer;
 }
 
+// A point of the image that is not covered by another image, so that a click reaches it.
+inline QPoint VisiblePoint(const FormTheHands& t, int index) {
+    QRect r = t.ImagePixels(index);
+    for (int y = r.top() + r.height() / 2; y <= r.bottom(); y += 4)
+        for (int x = r.left() + 1; x <= r.right(); x += 2)
+            if (t.ImageAt(QPoint(x, y)) == index) return QPoint(x, y);
+    for (int y = r.top(); y <= r.bottom(); y += 2)
+        for (int x = r.left(); x <= r.right(); x += 2)
+            if (t.ImageAt(QPoint(x, y)) == index) return QPoint(x, y);
+    return QPoint(-1, -1);
+}
+
+// The table's image of a card in its owner's row, or -1.
+inline int HandIndex(int seat, int card) {
+    for (int pos = 1; pos <= 13; ++pos)
+        if (G.Hand[seat][pos] == card) return (seat - 1) * 13 + pos;
+    return -1;
+}
+
+// Clicks a card of the row the user plays.
+inline void ClickCard(FormTheHands& t, int seat, int card) {
+    int index = HandIndex(seat, card);
+    QVERIFY(index > 0);
+    QPoint p = VisiblePoint(t, index);
+    QVERIFY(p.x() >= 0);
+    QTest::mouseClick(&t, Qt::LeftButton, {}, p);
+}
+
 // Clicks the engine's own call for the seat to act when its button is enabled, else PASS.
 inline void ClickProposedCall(MDIKSTR& w) {
     int call = G.Calls[G.CurrentSeat][G.BidRound];
