@@ -98,7 +98,8 @@ void CoachWorker::RunNext() {
     int generation = generation_;
     QPointer<CoachWorker> self(this);
     QThreadPool* pool = &pool_;
-    QtConcurrent::run(pool, [capture, cancel, generation, index, self] {
+    // The answer comes back as a queued call; the future itself is not needed.
+    (void)QtConcurrent::run(pool, [capture, cancel, generation, index, self] {
         CoachConfig config;
         config.cancel = cancel.get();
         // Layouts not dealt at the time (another seat's card) are dealt here from the view:
