@@ -14,8 +14,6 @@ namespace kestrel {
 
 namespace {
 
-std::string Percent(int n, int of) { return std::to_string(of > 0 ? (n * 100 + of / 2) / of : 0) + "%"; }
-
 // The better of two cards for the verdict: more layouts made or set, then more tricks.
 bool MakesMore(const CardScore& a, const CardScore& b) {
     return a.makes != b.makes ? a.makes > b.makes : a.tricks > b.tricks;
@@ -64,9 +62,9 @@ std::string CardJudgement::ColumnText() const {
     const CardScore* mine = Score(card);
     const CardScore* best = Score(bestCard);
     std::string verb = declaringSide ? "makes" : "sets";
-    std::string t = verb + " in " + Percent(mine ? mine->makes : 0, layouts) + " of the layouts you could face";
+    std::string t = verb + " in " + PercentText(mine ? mine->makes : 0, layouts) + " of the layouts you could face";
     if (bestCard != card && best && best->makes > (mine ? mine->makes : 0))
-        t += "; best, " + CardWords(bestCard) + ", " + Percent(best->makes, layouts);
+        t += "; best, " + CardWords(bestCard) + ", " + PercentText(best->makes, layouts);
     else
         t += "; as good as any card";
     if (Unlucky()) t += "; unlucky: the best play with the cards you could see";
@@ -80,9 +78,9 @@ std::string CardJudgement::NoteText() const {
     if (!mine || !best) return "";
     std::string goal = declaringSide ? "makes the contract" : "sets the contract";
     std::string t = "Your card, " + CardWords(card) + ", " + goal + " in " + std::to_string(mine->makes) + " of " +
-                    std::to_string(layouts) + " layouts you could face (" + Percent(mine->makes, layouts) +
+                    std::to_string(layouts) + " layouts you could face (" + PercentText(mine->makes, layouts) +
                     "); " + CardWords(bestCard) + " in " + std::to_string(best->makes) + " (" +
-                    Percent(best->makes, layouts) + "), " + std::to_string(more) +
+                    PercentText(best->makes, layouts) + "), " + std::to_string(more) +
                     (more == 1 ? " layout" : " layouts") + " more.";
     if (ddCost == 0) t += " With the cards as they lie it cost nothing: lucky.";
     if (ddCost > 0) t += " With the cards as they lie it cost " + std::to_string(ddCost) + (ddCost == 1 ? " trick." : " tricks.");
@@ -286,16 +284,9 @@ void SetCoachCallListener(std::function<void(const CoachCall&)> listener) {
     Capture().callListener = std::move(listener);
 }
 
-bool CoachCaptureOn() { return static_cast<bool>(Capture().sampleFor); }
-
 void SetCoachListener(std::function<void(const CoachCapture&)> listener) { Capture().listener = std::move(listener); }
 
 const std::vector<CoachCapture>& CoachCaptures() { return Capture().captures; }
-
-void ClearCoachCaptures() {
-    Capture().captures.clear();
-    Capture().calls.clear();
-}
 
 std::string CallWords(int call) {
     if (call == Pass) return "Pass";

@@ -106,13 +106,11 @@ struct CoachCapture {
 // off and nothing is kept.
 using CoachSeats = std::function<bool(int seat)>;
 void SetCoachCapture(CoachSeats sampleFor, const CoachConfig& config = {});
-bool CoachCaptureOn();
 // Told of each card kept, on the game's thread, after it is kept.
 void SetCoachListener(std::function<void(const CoachCapture&)> listener);
 // The cards of the hand being played (or last played), in play order; a take-back drops the
 // cards taken back when they are played again.
 const std::vector<CoachCapture>& CoachCaptures();
-void ClearCoachCaptures();
 // One call of the user, as it was made: what the engine proposed instead and why, and what
 // the call made means (its What text and range, as the auction describes it).
 struct CoachCall {

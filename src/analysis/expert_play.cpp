@@ -75,10 +75,6 @@ bool DealOnce(const ExpertView& v, const Hidden& h, DealRandom& rng, Layout& out
     return true;
 }
 
-std::string Percent(int n, int of) {
-    return std::to_string(of > 0 ? (n * 100 + of / 2) / of : 0) + "%";
-}
-
 std::string Average(int sum, int of) {
     char text[16];
     std::snprintf(text, sizeof text, "%.1f", of > 0 ? static_cast<double>(sum) / of : 0.0);
@@ -86,6 +82,10 @@ std::string Average(int sum, int of) {
 }
 
 }  // namespace
+
+std::string PercentText(int n, int of) {
+    return std::to_string(of > 0 ? (n * 100 + of / 2) / of : 0) + "%";
+}
 
 std::string CardWords(int card) {
     static const char* honours[] = {"jack", "queen", "king", "ace"};
@@ -156,11 +156,11 @@ std::string ExpertChoice::Text(const std::string& rulesWhy) const {
     std::string t = "In " + std::to_string(layouts) + " layouts " + fit + ", " + CardWords(card);
     if (card == rulesCard || !rules) {
         t += (card == rulesCard ? ", the rules' choice too, " : " ") + goal + " in " + std::to_string(mine->makes) +
-             " (" + Percent(mine->makes, layouts) + ").";
+             " (" + PercentText(mine->makes, layouts) + ").";
     } else {
-        t += " " + goal + " in " + std::to_string(mine->makes) + " (" + Percent(mine->makes, layouts) +
+        t += " " + goal + " in " + std::to_string(mine->makes) + " (" + PercentText(mine->makes, layouts) +
              "); the rules' choice, " + CardWords(rulesCard) + ", in " + std::to_string(rules->makes) + " (" +
-             Percent(rules->makes, layouts) + ").";
+             PercentText(rules->makes, layouts) + ").";
         if (mine->makes <= rules->makes)
             t += " It takes " + Average(mine->tricks, layouts) + " of the " + std::to_string(tricksLeft) +
                  " tricks left on average, the rules' choice " + Average(rules->tricks, layouts) + ".";

@@ -114,6 +114,9 @@ ExpertChoice ChooseExpertCard(const ExpertView& view, int rulesCard, const Exper
 void NoteOpeningLead(int leader, int card);
 LayoutCheck OpeningLeadCheck(const ExpertView& view);
 
+// "62%": n of `of` in whole percent, rounded; "0%" when `of` is 0.
+std::string PercentText(int n, int of);
+
 // "the 9 of clubs", "the king of hearts".
 std::string CardWords(int card);
 

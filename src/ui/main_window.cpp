@@ -123,12 +123,8 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
     connect(hands_, &FormTheHands::HandReset, this, &MDIKSTR::CoachMovedOn);
     connect(coach_, &CoachWorker::Judged, this, &MDIKSTR::CoachJudged);
     connect(analysis_, &FormAnalysis::JudgeRequested, this, &MDIKSTR::JudgeRequested);
-    // A new deal: the calls kept are the last hand's, and its verdicts still to come are
-    // not waited for.
-    connect(hands_, &FormTheHands::HandReset, this, [this] {
-        ClearCoachCaptures();
-        progressOpen_ = false;
-    });
+    // A new deal: the last hand's verdicts still to come are not waited for.
+    connect(hands_, &FormTheHands::HandReset, this, [this] { progressOpen_ = false; });
     // The verdicts of the last hand recorded go into the library as they come.
     connect(coach_, &CoachWorker::Judged, this, &MDIKSTR::KeepCardVerdict);
     coachNote_ = new FormCoachNote(*this);

@@ -42,8 +42,12 @@ void ExpectSeries(const std::vector<ProgressPoint>& got, const std::vector<Progr
         EXPECT_NEAR(got[i].you, want[i].you, 1e-9) << i;
         EXPECT_EQ(got[i].rules.has_value(), want[i].rules.has_value()) << i;
         EXPECT_EQ(got[i].expert.has_value(), want[i].expert.has_value()) << i;
-        if (got[i].rules && want[i].rules) EXPECT_NEAR(*got[i].rules, *want[i].rules, 1e-9) << i;
-        if (got[i].expert && want[i].expert) EXPECT_NEAR(*got[i].expert, *want[i].expert, 1e-9) << i;
+        if (got[i].rules && want[i].rules) {
+            EXPECT_NEAR(*got[i].rules, *want[i].rules, 1e-9) << i;
+        }
+        if (got[i].expert && want[i].expert) {
+            EXPECT_NEAR(*got[i].expert, *want[i].expert, 1e-9) << i;
+        }
         EXPECT_EQ(got[i].decisions, want[i].decisions) << i;
     }
 }
