@@ -62,6 +62,38 @@ void AnalysisSummary::Add(const DealRecord& r, const HandAnalysis& a) {
     AddTo(r.strain == NoTrump ? noTrump : suit, r, a);
 }
 
+void ContractSummary::Add(const DealRecord& r, const HandAnalysis& a) {
+    if (!a.ok) return;
+    deals++;
+    int ns = 0;
+    if (r.declarer != 0) {
+        const int side = SideOf(r.declarer);
+        const int score = ContractScore(r.level, r.strain, r.doubled, r.vulnerable[side], a.ddTricks);
+        ns = side == 1 ? score : -score;
+        contracts++;
+        madeDoubleDummy += a.ddTricks >= 6 + r.level ? 1 : 0;
+    }
+    const int imps = Imps(ns - a.parScore);
+    impsAway += imps < 0 ? -imps : imps;
+    for (int side = 1; side <= 2; ++side) {
+        bool slam = false;
+        for (int strain = 1; strain <= 5; ++strain)
+            for (int seat = 1; seat <= 4; ++seat) slam = slam || (SideOf(seat) == side && a.table[strain][seat] >= 12);
+        if (!slam) continue;
+        slamDeals++;
+        slamsBid += r.declarer != 0 && SideOf(r.declarer) == side && r.level >= 6 ? 1 : 0;
+    }
+}
+
+double ContractSummary::MeanImpsAway() const { return Ratio(impsAway, deals); }
+
+std::string ContractSummary::Text() const {
+    return "contracts against par (double dummy), " + std::to_string(deals) +
+           " deals: mean IMPs away from par " + Number(MeanImpsAway(), false) + ", contracts that make " +
+           Percent(madeDoubleDummy, contracts) + ", slams bid where a small slam makes " +
+           Percent(slamsBid, slamDeals) + "\n";
+}
+
 std::string AnalysisSummary::Text() const {
     const SummaryGroup* groups[] = {&all, &suit, &noTrump};
     struct Row {

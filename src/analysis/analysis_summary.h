@@ -32,4 +32,15 @@ struct AnalysisSummary {
     std::string Text() const;
 };
 
+// How the final contracts compare with par, double dummy: a measure of the auctions alone.
+struct ContractSummary {
+    int deals = 0;       // deals analysed, those passed out included
+    int impsAway = 0;    // IMPs between the contract's double-dummy score and par, either way, summed
+    int contracts = 0, madeDoubleDummy = 0;
+    int slamDeals = 0, slamsBid = 0;  // sides that can make a small slam double dummy; and bid one
+    void Add(const DealRecord& record, const HandAnalysis& analysis);
+    double MeanImpsAway() const;
+    std::string Text() const;
+};
+
 }  // namespace kestrel

@@ -143,7 +143,7 @@ CardJudgement JudgeCard(const ExpertView& v, const LayoutSample& sample, int pla
                 row[i] = tricks >= need ? 1 : 0;
                 s.makes += row[i];
                 int declarers = v.declarerTricks + (out.declaringSide ? tricks : out.tricksLeft - tricks);
-                int score = ContractScore(v.level, v.position.trump, v.doubled, v.vulnerable, declarers);
+                int score = ContractValue(v, declarers);
                 s.score += out.declaringSide ? score : -score;
             }
         made.push_back(std::move(row));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <utility>
 
@@ -160,6 +161,38 @@ BestPlay SolvePosition(const PlayPosition& p) {
 }
 
 CardTricks SolveAllCards(const PlayPosition& p) { return SolveCards(p, 3); }
+
+ContractTricks SolveContracts(const std::vector<ContractDeal>& deals, const std::atomic<bool>* cancel) {
+    StartSolver();
+    ContractTricks out;
+    auto batch = std::make_unique<boards>();
+    auto solved = std::make_unique<solvedBoards>();
+    for (size_t first = 0; first < deals.size(); first += MAXNOOFBOARDS) {
+        if (Cancelled(cancel)) return out.error = "cancelled", out;
+        const size_t n = std::min<size_t>(MAXNOOFBOARDS, deals.size() - first);
+        batch->noOfBoards = static_cast<int>(n);
+        for (size_t i = 0; i < n; ++i) {
+            const ContractDeal& d = deals[first + i];
+            PlayPosition p;
+            std::copy(d.owner, d.owner + 53, p.owner);
+            p.trump = d.strain;
+            p.leader = NextPlayer(d.declarer);
+            batch->deals[i] = PositionDeal(p);
+            batch->target[i] = -1;
+            batch->solutions[i] = 1;
+            batch->mode[i] = 1;
+        }
+        int code;
+        {
+            std::lock_guard<std::mutex> lock(SolverLock());
+            code = SolveAllChunksBin(batch.get(), solved.get(), 1);
+        }
+        if (code != RETURN_NO_FAULT) return out.error = SolverError(code), out;
+        // The solver answers for the side on lead: the defenders.
+        for (size_t i = 0; i < n; ++i) out.tricks.push_back(13 - solved->solvedBoard[i].score[0]);
+    }
+    return out;
+}
 
 std::string CheckRecord(const DealRecord& r) {
     int count[5] = {};

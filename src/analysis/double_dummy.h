@@ -96,6 +96,21 @@ struct CardTricks {
 };
 CardTricks SolveAllCards(const PlayPosition& p);
 
+// A whole deal to be solved for one declarer in one strain.
+struct ContractDeal {
+    int owner[53] = {};  // the seat of each of the 52 cards
+    int strain = 0;      // 1 Clubs .. 4 Spades, 5 No Trump
+    int declarer = 0;
+};
+// Declarer's tricks with best play from the opening lead, one for each deal, solved in batches
+// on all the solver's threads; error set (and tricks incomplete) when the solver refused a
+// batch or cancel was set between batches.
+struct ContractTricks {
+    std::vector<int> tricks;
+    std::string error;
+};
+ContractTricks SolveContracts(const std::vector<ContractDeal>& deals, const std::atomic<bool>* cancel = nullptr);
+
 // The seat that wins a full trick led by leader.
 int TrickWinnerOf(const std::array<int, 4>& cardsFromLeader, int leader, int trump);
 

@@ -211,7 +211,7 @@ ExpertChoice ChooseExpertCard(const ExpertView& v, int rulesCard, const ExpertCo
                     s.tricks += tricks;
                     s.makes += tricks >= need ? 1 : 0;
                     int declarers = v.declarerTricks + (out.declaringSide ? tricks : out.tricksLeft - tricks);
-                    int score = ContractScore(v.level, v.position.trump, v.doubled, v.vulnerable, declarers);
+                    int score = ContractValue(v, declarers);
                     s.score += out.declaringSide ? score : -score;
                 }
         out.layouts++;
@@ -239,6 +239,26 @@ int BestCard(const std::vector<CardScore>& scores, int rulesCard) {
     return best->card;
 }
 
+int ContractValue(const ExpertView& v, int declarerTricks) {
+    return RubberValue(v.rubber, SideOf(v.declarer), v.level, v.position.trump, v.doubled, declarerTricks);
+}
+
+void ShownByAuction(ExpertView& v) {
+    // The points may count length, so the high cards may be fewer than the minimum; and the
+    // calls stray from what they state: in self-play the real cards broke the bare ranges in
+    // about three decisions in ten, with these margins in about one in twenty-five.
+    constexpr int kPointsBelow = 5, kPointsAbove = 3, kLengthShort = 1;
+    for (int s = 1; s <= 4; ++s) {
+        const SeatInfoRec& info = G.SeatInfo[s];
+        if (info.ShownMaxPoints > 0) {
+            v.minPoints[s] = std::max(0, info.ShownMinPoints - kPointsBelow);
+            v.maxPoints[s] = std::max(info.ShownMaxPoints + kPointsAbove, v.minPoints[s]);
+        }
+        for (int suit = 1; suit <= 4; ++suit)
+            v.minLength[s][suit] = std::clamp(G.SuitInfo[s][suit].ShownLength - kLengthShort, 0, 13);
+    }
+}
+
 ExpertView ExpertViewFromState(int seat) {
     ExpertView v;
     const int side = SideOf(G.Declarer);
@@ -257,24 +277,11 @@ ExpertView ExpertViewFromState(int seat) {
         for (int s = 1; s <= 4; ++s)
             if (G.PlayedCard[s][t] != 0 && CardSuit(G.PlayedCard[s][t]) != led) v.voidIn[s][led] = true;
     }
-    // The auction: points and suit lengths shown, with margins. The points may count length,
-    // so the high cards may be fewer than the minimum; and the calls stray from what they state:
-    // in self-play the real cards broke the bare ranges in about three decisions in ten, with
-    // these margins in about one in twenty-five.
-    constexpr int kPointsBelow = 5, kPointsAbove = 3, kLengthShort = 1;
-    for (int s = 1; s <= 4; ++s) {
-        const SeatInfoRec& info = G.SeatInfo[s];
-        if (info.ShownMaxPoints > 0) {
-            v.minPoints[s] = std::max(0, info.ShownMinPoints - kPointsBelow);
-            v.maxPoints[s] = std::max(info.ShownMaxPoints + kPointsAbove, v.minPoints[s]);
-        }
-        for (int suit = 1; suit <= 4; ++suit)
-            v.minLength[s][suit] = std::clamp(G.SuitInfo[s][suit].ShownLength - kLengthShort, 0, 13);
-    }
+    ShownByAuction(v);
     v.declarer = G.Declarer;
     v.level = CallLevel(G.Contract);
     v.doubled = G.DoubleState;
-    v.vulnerable = G.DealtVulnerable[side] != 0;
+    v.rubber = RubberPositionNow();
     v.declarerTricks = G.TricksWon[side];
     v.defenderTricks = G.TricksWon[3 - side];
     v.seed = static_cast<std::uint64_t>(G.HandNumber) * 1000003ULL + static_cast<std::uint64_t>(trick) * 8 +
@@ -320,18 +327,16 @@ void TakeHandEvaluation(const SuitInfoRec& from, SuitInfoRec& to) {
     to.HonourTrickHalves = from.HonourTrickHalves;
 }
 
-// The card the rules would have led in the state kept at the opening lead had the cards been
-// dealt as `owner` says (a seat for each of the 52 cards). The leader's hand is evaluated as the
-// deal would have evaluated it; what the auction showed stays. The game state is put back.
-int RulesLeadFrom(const OpeningLeadNote& note, const int* owner) {
-    struct PutBack {
-        GameState real = G;
-        ~PutBack() {
-            G = std::move(real);
-            HandsChanged();
-        }
-    } putBack;
-    const GameState& kept = *note.state;
+}  // namespace
+
+GameStateKeeper::GameStateKeeper() : real_(std::make_unique<GameState>(G)) {}
+
+GameStateKeeper::~GameStateKeeper() {
+    G = std::move(*real_);
+    HandsChanged();
+}
+
+void DealIntoState(const GameState& kept, const int* owner, const bool reevaluate[5]) {
     G = kept;
     std::copy(owner + 1, owner + 53, G.CardOwner + 1);
     RebuildHandsInCardOrder();
@@ -340,20 +345,28 @@ int RulesLeadFrom(const OpeningLeadNote& note, const int* owner) {
         for (int suit = 0; suit <= 4; ++suit) G.SuitInfo[s][suit] = {};
     }
     EvaluateHands();
-    int leader = note.leader;
-    SeatInfoRec seat = kept.SeatInfo[leader];
-    TakeHandEvaluation(G.SeatInfo[leader], seat);
-    SuitInfoRec suits[5];
-    for (int suit = 0; suit <= 4; ++suit) {
-        suits[suit] = kept.SuitInfo[leader][suit];
-        TakeHandEvaluation(G.SuitInfo[leader][suit], suits[suit]);
-    }
     for (int s = 1; s <= 4; ++s) {
-        G.SeatInfo[s] = kept.SeatInfo[s];
-        for (int suit = 0; suit <= 4; ++suit) G.SuitInfo[s][suit] = kept.SuitInfo[s][suit];
+        SeatInfoRec seat = kept.SeatInfo[s];
+        SuitInfoRec suits[5];
+        for (int suit = 0; suit <= 4; ++suit) suits[suit] = kept.SuitInfo[s][suit];
+        if (reevaluate[s]) {
+            TakeHandEvaluation(G.SeatInfo[s], seat);
+            for (int suit = 0; suit <= 4; ++suit) TakeHandEvaluation(G.SuitInfo[s][suit], suits[suit]);
+        }
+        G.SeatInfo[s] = seat;
+        for (int suit = 0; suit <= 4; ++suit) G.SuitInfo[s][suit] = suits[suit];
     }
-    G.SeatInfo[leader] = seat;
-    for (int suit = 0; suit <= 4; ++suit) G.SuitInfo[leader][suit] = suits[suit];
+}
+
+namespace {
+
+// The card the rules would have led in the state kept at the opening lead had the cards been
+// dealt as `owner` says (a seat for each of the 52 cards). The game state is put back.
+int RulesLeadFrom(const OpeningLeadNote& note, const int* owner) {
+    GameStateKeeper keeper;
+    bool reevaluate[5] = {};
+    reevaluate[note.leader] = true;
+    DealIntoState(*note.state, owner, reevaluate);
     return CardTheRulesChoose(OpeningLead);
 }
 

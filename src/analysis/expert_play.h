@@ -9,12 +9,16 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "analysis/double_dummy.h"
+#include "scoring/rubber.h"
 
 namespace kestrel {
+
+struct GameState;
 
 struct ExpertConfig {
     double budgetSeconds = 0.5;  // thinking time per card; more layouts are solved while it lasts
@@ -39,7 +43,7 @@ struct ExpertView {
     int declarer = 0;
     int level = 0;              // of the contract; its strain is the position's trump
     int doubled = 0;            // 1 doubled, 2 redoubled
-    bool vulnerable = false;    // the declaring side
+    RubberPosition rubber;      // where the rubber stands for the hand: what a result is worth
     int declarerTricks = 0;     // tricks won so far by each side
     int defenderTricks = 0;
     std::uint64_t seed = 0;
@@ -64,6 +68,33 @@ std::vector<Layout> SampleLayouts(const ExpertView& view, int wanted, int attemp
                                   std::uint64_t seed, const LayoutCheck& check = {});
 // Whether the layout keeps the auction's constraints at the level given.
 bool FitsAuction(const ExpertView& view, const Layout& layout, Relaxed level);
+
+// What the declaring side's tricks (all thirteen counted) are worth to it in the contract of the
+// view, for the rubber position.
+int ContractValue(const ExpertView& view, int declarerTricks);
+
+// The auction's shown points and suit lengths of every seat, with the margins the calls stray
+// by, from the game state.
+void ShownByAuction(ExpertView& view);
+
+// Keeps the game state while it lives and puts it back (the hands' caches refreshed) when it
+// goes, however the scope ends: for asking the rules what they would do in another state.
+class GameStateKeeper {
+public:
+    GameStateKeeper();
+    ~GameStateKeeper();
+    GameStateKeeper(const GameStateKeeper&) = delete;
+    GameStateKeeper& operator=(const GameStateKeeper&) = delete;
+
+private:
+    std::unique_ptr<GameState> real_;
+};
+
+// Puts the cards dealt as owner says (a seat for each of the 52 cards) into the game state,
+// which becomes `kept` otherwise. The seats in reevaluate get their hands evaluated as the deal
+// would have evaluated them, what the auction showed of them kept. For asking the rules what
+// they would do had the unseen cards lain so; the caller puts the real state back.
+void DealIntoState(const GameState& kept, const int* owner, const bool reevaluate[5]);
 
 struct CardScore {
     int card = 0;

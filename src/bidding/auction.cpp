@@ -1,5 +1,7 @@
 #include "bidding/auction.h"
 
+#include <memory>
+
 #include "bidding/decisions.h"
 #include "bidding/evaluation.h"
 #include "bidding/meanings.h"
@@ -81,7 +83,30 @@ void TakeBackCallerRoles(int player) {
     if (G.Overcaller == player) G.Overcaller = 0;
 }
 
-void DecideCallForSeatToAct() {
+namespace {
+
+// The installed adviser, and the call of the seat it is judging now.
+struct AdviceState {
+    CallAdviser adviser;
+    int rulesAlone = 0;               // scopes in which the rules alone decide
+    const GameState* before = nullptr;  // the state before the decision procedure of `seat` ran
+    int seat = 0;
+    bool hasAdvisedCall = false;      // the adviser's call, to be made as a recorded one
+    int advisedCall = 0;
+};
+
+AdviceState& Advice() {
+    static AdviceState advice;
+    return advice;
+}
+
+// Thrown from the call's turn when the adviser chose another call than the rules.
+struct AdvisedOtherCall {
+    int call;
+    std::string why;
+};
+
+void DecideByRole() {
     int s = G.CurrentSeat;
     if (G.Opener == 0 || s == G.Opener)
         DecideOpenerCall();
@@ -91,6 +116,44 @@ void DecideCallForSeatToAct() {
         DecideAdvancerCall();
     else
         DecideOvercallerCall();
+}
+
+}  // namespace
+
+void SetCallAdviser(CallAdviser adviser) { Advice().adviser = std::move(adviser); }
+
+RulesAloneScope::RulesAloneScope() { Advice().rulesAlone++; }
+RulesAloneScope::~RulesAloneScope() { Advice().rulesAlone--; }
+
+void DecideCallForSeatToAct() {
+    AdviceState& a = Advice();
+    const int s = G.CurrentSeat;
+    if (a.rulesAlone > 0 || !a.adviser.wants || !a.adviser.advise || !a.adviser.wants(s)) {
+        DecideByRole();
+        return;
+    }
+    // The rules decide first; the adviser is asked at the call's turn with the state kept here.
+    const auto before = std::make_unique<GameState>(G);
+    a.before = before.get();
+    a.seat = s;
+    struct Forget {
+        ~Forget() {
+            Advice().before = nullptr;
+            Advice().hasAdvisedCall = false;
+        }
+    } forget;
+    try {
+        DecideByRole();
+    } catch (const AdvisedOtherCall& other) {
+        // Another call than the rules': made from the state before the decision, as recorded.
+        a.before = nullptr;
+        G = *before;
+        G.WhyText = other.why;
+        a.hasAdvisedCall = true;
+        a.advisedCall = other.call;
+        G.Calls[s][G.BidRound] = -1;
+        Bid2Screen(s);
+    }
 }
 
 void GetBid() {
@@ -156,6 +219,12 @@ void Bid2Screen(int player) {
     //    judges the engine's own choice. (A saved game's call for the user goes in at his
     //    turn, below.)
     bool recorded = host.SubstituteCall(player, c);
+    AdviceState& advice = Advice();
+    if (!recorded && advice.hasAdvisedCall && player == advice.seat) {
+        advice.hasAdvisedCall = false;
+        c = advice.advisedCall;
+        recorded = true;
+    }
     // 2. An illegal code ends the auction as if all had passed.
     if (EndsOnIllegalCode(c)) return;
     // 3. No decision is a Pass.
@@ -177,7 +246,15 @@ void Bid2Screen(int player) {
             34)
             c = GameReachedCall(player, c);
     }
-    // 6. The engine's decision.
+    // 6. The engine's decision, which an adviser may change.
+    if (!recorded && advice.before != nullptr && player == advice.seat) {
+        const GameState* before = advice.before;
+        advice.before = nullptr;
+        std::string why = G.WhyText;
+        const int advised = advice.adviser.advise(player, *before, c, why);
+        if (advised != c) throw AdvisedOtherCall{advised, why};
+        G.WhyText = why;
+    }
     G.LastDecidedCall = c;
     cell = c;
     bool human = G.HumanSeat != 0 && player == G.HumanSeat;

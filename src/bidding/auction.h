@@ -6,6 +6,8 @@
 
 namespace kestrel {
 
+struct GameState;
+
 void GetBid();
 // Asks the decision procedure of the seat to act's role for its call.
 void DecideCallForSeatToAct();
@@ -43,5 +45,25 @@ void TakeBackCallerRoles(int player);
 // calls are told again. Empty by default.
 using UserCallObserver = std::function<void(int player, int call, int proposal, const std::string& proposalWhy)>;
 void SetUserCallObserver(UserCallObserver observer);
+
+// A second opinion on a call before it takes effect (the expert bidder sits above the engine and
+// installs one). `wants` says whether it judges the call of a seat (the user's seat: his
+// proposal); `advise` gets the state kept before the seat's decision procedure ran, the rules'
+// call and their reasons, and returns the call to make, with its reasons in `why`. When it
+// differs from the rules' call, the state is put back and the call is made as a recorded one,
+// the roles following the call actually made. It may throw (a take-back, a new deal).
+struct CallAdviser {
+    std::function<bool(int seat)> wants;
+    std::function<int(int seat, const GameState& before, int rulesCall, std::string& why)> advise;
+};
+void SetCallAdviser(CallAdviser adviser);
+// While one lives, no call is advised: the rules alone decide (the adviser's own rollouts).
+class RulesAloneScope {
+public:
+    RulesAloneScope();
+    ~RulesAloneScope();
+    RulesAloneScope(const RulesAloneScope&) = delete;
+    RulesAloneScope& operator=(const RulesAloneScope&) = delete;
+};
 
 }  // namespace kestrel

@@ -30,6 +30,10 @@ struct TableOptions {
     // fixed number of layouts per card (0: as many as half a second allows, at least 20).
     std::string expert = "none";
     int expertLayouts = 0;
+    // The sides whose calls the expert bidder chooses ("none", "NS", "EW", "all"), and its
+    // layouts per call (0: the game's number).
+    std::string expertBidding = "none";
+    int biddingLayouts = 0;
 };
 void AddTableOptions(CLI::App* cmd, TableOptions& o, bool majors, bool position);
 // A number option read by ReadNumber.
@@ -40,6 +44,9 @@ void ApplyTableOptions(const TableOptions& o);
 // Installs the expert card player for the sides named ("none" removes it), with the layouts
 // per card of the options.
 void ApplyExpertOption(const TableOptions& o, const std::string& sides);
+// Installs the expert bidder for the sides named ("none" removes it), with the layouts per call
+// of the options.
+void ApplyExpertBiddingOption(const TableOptions& o, const std::string& sides);
 class RecordingHost;
 
 void AddPlayCommand(CLI::App& app, Action& action);

@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 #include "cli/session.h"
+#include "analysis/expert_bidding.h"
 #include "analysis/expert_play.h"
 #include "game/settings_file.h"
 #include "core/state.h"
@@ -26,6 +27,10 @@ void AddTableOptions(CLI::App* cmd, TableOptions& o, bool majors, bool position)
         cmd->add_option("--expert", o.expert, "Expert card play (double-dummy sampling) for NS, EW, all, declarer or defence");
         AddNumberOption(cmd, "--expert-layouts", o.expertLayouts, 1, 1000,
                         "Layouts the expert solves per card (default: half a second's worth, at least 20)");
+        cmd->add_option("--expert-bidding", o.expertBidding,
+                        "Expert bidding (simulation of the auction and the play) for NS, EW, all or none");
+        AddNumberOption(cmd, "--bidding-layouts", o.biddingLayouts, 1, 1000,
+                        "Layouts the expert bidder deals per call (default: as in the game)");
     }
     cmd->add_option("--settings", o.settings, "A settings file (kstr.ini) to take the options from");
     if (!position) return;
@@ -77,6 +82,7 @@ void ApplyTableOptions(const TableOptions& o) {
     }
     SetRubberPosition(ns, ew, o.nsBelow, o.ewBelow);
     ApplyExpertOption(o, o.expert);
+    ApplyExpertBiddingOption(o, o.expertBidding);
 }
 
 void ApplyExpertOption(const TableOptions& o, const std::string& sidesText) {
@@ -85,6 +91,18 @@ void ApplyExpertOption(const TableOptions& o, const std::string& sidesText) {
     ExpertConfig config;
     config.fixedLayouts = o.expertLayouts;
     SetExpertSides(sides, config);
+}
+
+}  // namespace kestrel::cli
+
+namespace kestrel::cli {
+
+void ApplyExpertBiddingOption(const TableOptions& o, const std::string& sidesText) {
+    int sides = ParseExpertBiddingSides(sidesText);
+    if (sides < 0) throw CliError{"unknown expert bidding sides '" + sidesText + "', expected NS, EW, all or none"};
+    BiddingConfig config;
+    if (o.biddingLayouts > 0) config.layouts = o.biddingLayouts;
+    SetExpertBidding(sides, config);
 }
 
 }  // namespace kestrel::cli

@@ -8,6 +8,7 @@
 
 #include "analysis/analysis_summary.h"
 #include "analysis/double_dummy.h"
+#include "analysis/expert_bidding.h"
 #include "analysis/expert_play.h"
 #include "analysis/hand_record.h"
 #include "cli/commands.h"
@@ -345,6 +346,65 @@ int CompareImps(int from, int count, const TableOptions& table) {
     return 0;
 }
 
+// The score of the hand just played for North-South (duplicate scoring); 0 when passed out.
+int NorthSouthScore(const RecordingHost& host) {
+    if (G.Contract == 0 || G.Declarer == 0) return 0;
+    const int score = DeclarerScore(host);
+    return SideOf(G.Declarer) == 1 ? score : -score;
+}
+
+// "4S by N", or "passed out".
+std::string ContractWords() {
+    if (G.Contract == 0 || G.Declarer == 0) return "passed out";
+    return ContractCode() + " by " + SeatLetter(G.Declarer);
+}
+
+// Plays every deal twice from the fixed score position of its number, as in a team match: at
+// one table the expert bids for its side, at the other the rules bid; the cards are played
+// the same way at both. Prints what the expert's side gained in IMPs.
+int CompareBiddingImps(int from, int count, const TableOptions& table) {
+    const int sides = ParseExpertBiddingSides(table.expertBidding);
+    if (sides != 1 && sides != 2) throw CliError{"--imps compares one side's expert bidding: give --expert-bidding NS or EW"};
+    RecordingHost host;
+    int total = 0, deals = 0, won = 0, lost = 0, differed = 0;
+    ExpertBiddingStats() = {};
+    for (int i = 0; i < count; ++i) {
+        const int hand = HandNumberAfter(from, i);
+        const GameState before = G;
+        SetFixedScorePosition(hand);
+        const GameState start = G;
+        ApplyExpertBiddingOption(table, table.expertBidding);
+        PlayHandNumber(hand, DefaultDealer(hand), host);
+        const std::vector<int> calls = CallsOf(host);
+        const int expertScore = NorthSouthScore(host);
+        const std::string expertContract = ContractWords();
+        G = start;
+        ApplyExpertBiddingOption(table, "none");
+        PlayHandNumber(hand, DefaultDealer(hand), host);
+        const int rulesScore = NorthSouthScore(host);
+        const int gain = sides == 1 ? expertScore - rulesScore : rulesScore - expertScore;
+        const int imps = Imps(gain);
+        ++deals;
+        total += imps;
+        won += imps > 0 ? 1 : 0;
+        lost += imps < 0 ? 1 : 0;
+        differed += CallsOf(host) != calls ? 1 : 0;
+        std::cout << "hand " << hand << ": expert bidding " << expertContract << " " << std::showpos << expertScore
+                  << std::noshowpos << ", rules " << ContractWords() << " " << std::showpos << rulesScore << ", "
+                  << imps << std::noshowpos << " IMPs\n";
+        G = before;
+    }
+    const ExpertStats& stats = ExpertBiddingStats();
+    char mean[32], perCall[32];
+    std::snprintf(mean, sizeof mean, "%+.3f", deals > 0 ? static_cast<double>(total) / deals : 0.0);
+    std::snprintf(perCall, sizeof perCall, "%.3f", stats.cards > 0 ? stats.seconds / stats.cards : 0.0);
+    std::cout << "deals played: " << deals << " (auctions that differed: " << differed << "; the expert's side gained on "
+              << won << ", lost on " << lost << ")\nIMPs to the expert bidding: " << std::showpos << total
+              << std::noshowpos << " in total, " << mean << " per deal\nexpert calls: " << stats.cards
+              << ", mean time per expert call " << perCall << " s\n";
+    return 0;
+}
+
 }  // namespace
 
 void AddSelfplayCommand(CLI::App& app, Action& action) {
@@ -368,16 +428,18 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
                                        "Play every hand from love, vulnerable by the cycle of sixteen boards");
     fixed->excludes(deals);
     CLI::Option* imps = cmd->add_flag("--imps", o->imps,
-                                      "Play every deal twice from a fixed score, the expert declaring and then "
-                                      "defending, and count the IMPs the expert gains");
+                                      "Play every deal twice from a fixed score and count the IMPs the expert "
+                                      "gains: declaring and then defending, or with --expert-bidding, its side's "
+                                      "bidding at one table and the rules' at the other");
     AddTableOptions(cmd, o->table, true, false);
     imps->excludes(deals);
     action = [o]() {
         if (o->imps) {
-            if (o->table.expert != "none") throw CliError{"--imps chooses the expert's sides itself; leave out --expert"};
             if (o->analyse || o->signature || o->check || !o->pbn.empty())
                 throw CliError{"--imps cannot be combined with --analyse, --signature, --check or --pbn"};
             ApplyTableOptions(o->table);
+            if (o->table.expertBidding != "none") return CompareBiddingImps(o->from, o->count, o->table);
+            if (o->table.expert != "none") throw CliError{"--imps chooses the expert's sides itself; leave out --expert"};
             return CompareImps(o->from, o->count, o->table);
         }
         // The deals of a file: a broken board is reported and the others are played.
@@ -415,9 +477,11 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
         std::vector<std::string> analysisErrors;
         // With the expert on, --analyse plays each hand with the rules alone first, from the same
         // state, so that both are measured on the same deals and auctions.
-        const bool compareRules = o->analyse && ExpertSides() != 0;
+        const bool compareRules = o->analyse && (ExpertSides() != 0 || ExpertBiddingSides() != 0);
         int auctionsDiffering = 0;
         ExpertPlayStats() = {};
+        ExpertBiddingStats() = {};
+        ContractSummary contracts, rulesContracts;
         double analysisSeconds = 0;
         auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < hands; ++i) {
@@ -435,16 +499,22 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
                 if (compareRules) {
                     const GameState handStart = G;
                     ApplyExpertOption(o->table, "none");
+                    ApplyExpertBiddingOption(o->table, "none");
                     PlayHandNumber(hand, DefaultDealer(hand), host);
                     rulesCalls = CallsOf(host);
-                    if (G.Contract != 0 && G.Declarer != 0) {
+                    if (G.Contract == 0 || G.Declarer != 0) {
                         DealRecord record = RecordFromState(host.score.vulnerable[1], host.score.vulnerable[2]);
                         HandAnalysis analysis = AnalyseHand(record);
-                        if (analysis.ok) rulesSummary.Add(record, analysis);
-                        else analysisErrors.push_back(name + " (rules alone): " + analysis.error);
+                        if (analysis.ok) {
+                            rulesSummary.Add(record, analysis);
+                            rulesContracts.Add(record, analysis);
+                        } else {
+                            analysisErrors.push_back(name + " (rules alone): " + analysis.error);
+                        }
                     }
                     G = handStart;
                     ApplyExpertOption(o->table, o->table.expert);
+                    ApplyExpertBiddingOption(o->table, o->table.expertBidding);
                 }
                 PlayHandNumber(hand, DefaultDealer(hand), host);
                 if (compareRules && CallsOf(host) != rulesCalls) ++auctionsDiffering;
@@ -469,13 +539,15 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
                 byContract[key]++;
                 if (G.Declarer != 0) byPlan[PlanName(G.Plan.ChosenPlan)]++;
             }
-            if (o->analyse && G.Contract != 0 && G.Declarer != 0) {
+            // Passed-out deals count for the contracts against par; they have no play to judge.
+            if (o->analyse && (G.Contract == 0 || G.Declarer != 0)) {
                 const auto began = std::chrono::steady_clock::now();
                 DealRecord record = RecordFromState(host.score.vulnerable[1], host.score.vulnerable[2]);
                 HandAnalysis analysis = AnalyseHand(record);
-                if (analysis.ok)
+                if (analysis.ok) {
                     summary.Add(record, analysis);
-                else
+                    contracts.Add(record, analysis);
+                } else
                     analysisErrors.push_back(name + ": " + analysis.error);
                 analysisSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
             }
@@ -509,15 +581,21 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
         if (o->check) std::cout << "all invariants hold\n";
         if (o->analyse) {
             std::cout << "double-dummy analysis (" << analysisSeconds << " s of the time above)"
-                      << (compareRules ? ", expert card play " + o->table.expert : std::string()) << ":\n"
-                      << summary.Text();
+                      << (compareRules ? ", expert card play " + o->table.expert + ", expert bidding " +
+                                             o->table.expertBidding
+                                       : std::string())
+                      << ":\n"
+                      << summary.Text() << contracts.Text();
             if (compareRules) {
                 const ExpertStats& stats = ExpertPlayStats();
+                const ExpertStats& calls = ExpertBiddingStats();
                 std::cout << "expert cards: " << stats.cards << ", mean time per expert card "
                           << (stats.cards > 0 ? stats.seconds / stats.cards : 0.0) << " s\n"
+                          << "expert calls: " << calls.cards << ", mean time per expert call "
+                          << (calls.cards > 0 ? calls.seconds / calls.cards : 0.0) << " s\n"
                           << "the same hands with the rules alone (auctions that differed: " << auctionsDiffering
                           << "):\n"
-                          << rulesSummary.Text();
+                          << rulesSummary.Text() << rulesContracts.Text();
             }
             for (const std::string& e : analysisErrors) std::cout << "not analysed: " << EscapeForMessage(e) << "\n";
         }

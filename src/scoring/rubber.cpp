@@ -353,6 +353,35 @@ ContractPoints PointsOfContract(int level, int strain, int doubleState, int tric
 
 int RubberBonus(bool twoGamesToNone) { return twoGamesToNone ? 750 : 500; }
 
+RubberPosition RubberPositionNow() {
+    RubberPosition p;
+    for (int side = 1; side <= 2; ++side) {
+        p.vulnerable[side] = G.DealtVulnerable[side] != 0;
+        p.partScore[side] = G.PartScore[side];
+    }
+    return p;
+}
+
+int RubberValue(const RubberPosition& position, int declaringSide, int level, int strain, int doubleState,
+                int tricks) {
+    const ContractPoints points =
+        PointsOfContract(level, strain, doubleState, tricks, position.vulnerable[declaringSide]);
+    if (points.penalty > 0) return -points.penalty;
+    constexpr int kGameValue = 300, kPartScoreValue = 100;
+    auto partScore = [&](int side) { return position.partScore[side] > 0 ? kPartScoreValue : 0; };
+    auto game = [&](int side) { return position.vulnerable[side] ? kGameValue : 0; };
+    const int defenders = 3 - declaringSide;
+    const int value = points.below + points.above;
+    // A part score: new, or added to the one held.
+    if (position.partScore[declaringSide] + points.below < 100)
+        return value + (partScore(declaringSide) > 0 ? 0 : kPartScoreValue);
+    // A game wipes both part scores; the second game ends the rubber, and the games held go too.
+    const int wiped = partScore(defenders) - partScore(declaringSide);
+    if (position.vulnerable[declaringSide])
+        return value + wiped + RubberBonus(!position.vulnerable[defenders]) - game(declaringSide) + game(defenders);
+    return value + wiped + kGameValue;
+}
+
 void ScoreHonours() {
     // 1. The dummy's trumps first, then declarer's.
     int trump = G.TrumpSuit;

@@ -35,6 +35,23 @@ HonoursHeld FindHonours(const int owner[53], int declarer, int dummy, int trump)
 // The rubber's bonus: 750 for two games to none, 500 for two games to one.
 int RubberBonus(bool twoGamesToNone);
 
+// Where the rubber stands for the hand being played: each side's game (vulnerable) and part
+// score, by side (1 North-South, 2 East-West).
+struct RubberPosition {
+    bool vulnerable[3] = {};
+    int partScore[3] = {};
+};
+// The position of the hand being played, from the score records and its vulnerability.
+RubberPosition RubberPositionNow();
+
+// What a contract's result is worth to the declaring side in the rubber position: the points it
+// scores (no honours) plus the change in what the rubber holds, valued as in an unfinished
+// rubber: a game 300, a part score 100; a game that ends the rubber brings the rubber's bonus
+// instead. A part score that completes a game is worth its game, and a game wipes the other
+// side's part score. A set contract is worth minus the penalty.
+int RubberValue(const RubberPosition& position, int declaringSide, int level, int strain, int doubleState,
+                int tricks);
+
 // Takes back the honours of a hand that ended without being scored (abandoned by the user).
 void WithdrawUnfinishedHonours();
 

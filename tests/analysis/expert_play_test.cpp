@@ -131,18 +131,26 @@ TEST(ExpertCard, DefenderCashesOut) {
 }
 
 // The same ending with every hand in view, so each of the 20 layouts is the real one: the
-// scores summed are the contract's score for the defence, by vulnerability and doubling. The
-// ace sets 4NT by one trick; the 2 lets declarer make it.
-TEST(ExpertCard, ScoresAreTheContractsScoreForTheSide) {
+// scores summed are what the result is worth to the defence in the rubber, by vulnerability,
+// doubling and the declaring side's part score. The ace sets 4NT by one trick; the 2 lets
+// declarer make it, a game (and with the declaring side vulnerable, the rubber: 750 less the
+// game it held).
+TEST(ExpertCard, ScoresAreTheResultsWorthInTheRubber) {
     struct Case {
         bool vulnerable;
         int doubled;
+        int partScore;
         long ace, two;  // per layout
-    } cases[] = {{false, 0, 50, -430}, {true, 0, 100, -630}, {false, 1, 100, -610}, {true, 2, 400, -1120}};
+    } cases[] = {{false, 0, 0, 50, -430},
+                 {true, 0, 0, 100, -580},
+                 {false, 1, 0, 100, -610},
+                 {true, 2, 0, 400, -970},
+                 {false, 0, 60, 50, -330}};
     for (const Case& k : cases) {
         ExpertView v = CashOutEnding();
         for (int seat = 1; seat <= 4; ++seat) v.visible[seat] = true;
-        v.vulnerable = k.vulnerable;
+        v.rubber.vulnerable[SideOf(v.declarer)] = k.vulnerable;
+        v.rubber.partScore[SideOf(v.declarer)] = k.partScore;
         v.doubled = k.doubled;
         ExpertChoice c = ChooseExpertCard(v, Card("H2"), Fixed(20));
         ASSERT_EQ(c.layouts, 20);

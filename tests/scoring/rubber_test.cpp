@@ -688,5 +688,39 @@ TEST_F(ScoringTest, LoadScorePadLeavesZeroLabelsEmpty) {
     EXPECT_EQ(PadLabel(sh, ScoreLabel::AboveTheLine, 2), "");
 }
 
+// What a result is worth to the declaring side in the rubber: the points, plus a game at 300 and
+// a part score at 100 as in an unfinished rubber; the rubber's bonus when a game ends it.
+TEST(RubberValue, PointsPlusWhatTheRubberGains) {
+    struct Case {
+        const char* what;
+        bool vulnerable[3];
+        int partScore[3];
+        int level, strain, doubled, tricks;
+        int value;
+    } cases[] = {
+        {"a new part score", {}, {}, 2, Spades, 0, 8, 60 + 100},
+        {"an overtrick on a part score", {}, {}, 2, Spades, 0, 9, 90 + 100},
+        {"added to a part score held", {false, false, false}, {0, 40, 0}, 1, Clubs, 0, 7, 20},
+        {"a part score that completes the game", {}, {0, 60, 0}, 2, Diamonds, 0, 8, 40 + 300 - 100},
+        {"a game wipes the other side's part score", {}, {0, 0, 70}, 4, Hearts, 0, 10, 120 + 300 + 100},
+        {"the first game with the other side's game held", {false, false, true}, {}, 3, NoTrump, 0, 9, 100 + 300},
+        {"the second game: 750, the game held goes", {false, true, false}, {}, 3, NoTrump, 0, 9, 100 + 750 - 300},
+        {"the third game: 500", {false, true, true}, {}, 4, Spades, 0, 10, 120 + 500},
+        {"a doubled part score that is game", {}, {}, 2, Hearts, 1, 8, 120 + 50 + 300},
+        {"a slam, not vulnerable", {}, {}, 6, Spades, 0, 12, 180 + 500 + 300},
+        {"set two, vulnerable, doubled", {false, true, false}, {}, 4, Spades, 1, 8, -500},
+        {"set one", {}, {0, 60, 0}, 3, Clubs, 0, 8, -50},
+    };
+    for (const Case& k : cases) {
+        RubberPosition p;
+        for (int side = 1; side <= 2; ++side) {
+            p.vulnerable[side] = k.vulnerable[side];
+            p.partScore[side] = k.partScore[side];
+        }
+        EXPECT_EQ(RubberValue(p, 1, k.level, k.strain, k.doubled, k.tricks), k.value) << k.what;
+    }
+}
+
 }  // namespace
 }  // namespace kestrel::test
+

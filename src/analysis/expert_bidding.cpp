@@ -1,0 +1,360 @@
+#include "analysis/expert_bidding.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "analysis/coach.h"
+#include "bidding/auction.h"
+#include "core/cards.h"
+#include "core/host.h"
+#include "core/state.h"
+#include "core/thinking.h"
+#include "bidding/rebid.h"
+#include "game/flow.h"
+
+namespace kestrel {
+
+namespace {
+
+// The cheapest legal bid of a strain, 0 when none is left below the eight level.
+int CheapestBid(int seat, int strain) {
+    for (int level = 1; level <= 7; ++level)
+        if (IsLegalCall(seat, MakeBid(level, strain))) return MakeBid(level, strain);
+    return 0;
+}
+
+// The host of the rollouts: nothing is shown, nobody is asked, and the first call of the
+// rollout is the candidate, made as a recorded call.
+class RolloutHost : public Host {
+public:
+    void KeepAlive() override {}
+    long Now() override { return 0; }
+    Answer Ask(const std::string&, Buttons, Icon, const std::string&, Answer defaultButton) override {
+        return defaultButton;
+    }
+    bool ContinuesToNextDeal() override { return false; }
+    bool SubstituteCall(int, int& call) override {
+        if (candidate_ < 0) return false;
+        call = candidate_;
+        candidate_ = -1;
+        return true;
+    }
+    void Next(int candidate) { candidate_ = candidate; }
+
+private:
+    int candidate_ = -1;
+};
+
+// The auction from the seat's call to its end, by the rules, with the candidate as that call.
+FinalContract FinishAuction(int seat, int candidate, RolloutHost& host) {
+    G.HumanSeat = 0;
+    host.Next(candidate);
+    G.CurrentSeat = seat;
+    G.WhyText.clear();
+    G.Calls[seat][G.BidRound] = -1;
+    Bid2Screen(seat);
+    while ((G.PassCount < 3 || G.BidRound < 2) && G.PassCount < 4) {
+        G.WhyText.clear();
+        DecideCallForSeatToAct();
+    }
+    FinalContract f;
+    if (G.Contract > 10 && G.PassCount == 3) {
+        f.level = CallLevel(G.Contract);
+        f.strain = CallStrain(G.Contract);
+        f.declarer = DeclarerOfContract();
+        f.doubled = G.DoubleState;
+        if (f.declarer == 0) f.level = 0;
+    }
+    return f;
+}
+
+std::string SignedPoints(long sum, int of) {
+    const long mean = of > 0 ? std::lround(static_cast<double>(sum) / of) : 0;
+    return (mean >= 0 ? "+" : "") + std::to_string(mean);
+}
+
+// "makes in 29 (73%)", "sets their contract in 12 (30%)", both, or that the hand is passed out.
+std::string ResultWords(const CallScore& s, int layouts) {
+    std::string t;
+    if (s.declares > 0) t = "makes in " + std::to_string(s.makes) + " (" + PercentText(s.makes, layouts) + ")";
+    if (s.against > 0) {
+        if (!t.empty()) t += " and ";
+        t += "sets their contract in " + std::to_string(s.sets) + " (" + PercentText(s.sets, layouts) + ")";
+    }
+    if (t.empty()) t = "the hand is passed out";
+    return t;
+}
+
+}  // namespace
+
+std::vector<int> CandidateCalls(int seat, int rulesCall) {
+    std::vector<int> out;
+    auto add = [&](int call) {
+        if (call < 0 || !IsLegalCall(seat, call)) return;
+        if (std::find(out.begin(), out.end(), call) == out.end()) out.push_back(call);
+    };
+    add(rulesCall);
+    add(Pass);
+    add(Double);
+    add(Redouble);
+    const int partner = PartnerOf(seat);
+    for (int suit = Spades; suit >= Clubs; --suit) {
+        const bool shown = G.SuitInfo[seat][suit].TimesBid > 0 || G.SuitInfo[partner][suit].TimesBid > 0 ||
+                           G.SuitInfo[seat][suit].Length >= 5;
+        if (!shown) continue;
+        add(CheapestBid(seat, suit));
+        add(MakeBid(suit >= Hearts ? 4 : 5, suit));
+        add(MakeBid(6, suit));
+    }
+    add(MakeBid(3, NoTrump));
+    add(MakeBid(6, NoTrump));
+    return out;
+}
+
+Rollouts RollOut(const GameState& before, int seat, const std::vector<int>& candidates, const BiddingConfig& config) {
+    Rollouts r;
+    r.seat = seat;
+    r.candidates = candidates;
+    // The real state and host come back however this ends.
+    GameStateKeeper keeper;
+    struct HostBack {
+        Host& host = GetHost();
+        ~HostBack() { SetHost(host); }
+    } hostBack;
+    RolloutHost silent;
+    SetHost(silent);
+    RulesAloneScope rulesAlone;
+
+    G = before;
+    HandsChanged();
+    r.rubber = RubberPositionNow();
+    ExpertView view;
+    for (int card = 1; card <= 52; ++card) view.position.owner[card] = G.CardOwner[card];
+    std::copy(G.CardOwner, G.CardOwner + 53, view.dealt);
+    view.visible[seat] = true;
+    ShownByAuction(view);
+    view.seed = static_cast<std::uint64_t>(G.HandNumber) * 1000003ULL + 7919ULL * static_cast<std::uint64_t>(G.BidRound) +
+                static_cast<std::uint64_t>(seat) + 0x5bd1e995ULL;
+    ExpertConfig sampling;
+    sampling.fixedLayouts = config.layouts;
+    const LayoutSample sample = SampleForChoice(view, sampling);
+    r.relaxed = sample.relaxed;
+
+    bool reevaluate[5] = {};
+    for (int s = 1; s <= 4; ++s) reevaluate[s] = s != seat;
+    for (const Layout& layout : sample.layouts) {
+        Layout whole = layout;
+        for (int card = 1; card <= 52; ++card)
+            if (whole.owner[card] == 0) whole.owner[card] = before.CardOwner[card];
+        std::vector<FinalContract> finals;
+        for (int candidate : candidates) {
+            DealIntoState(before, whole.owner, reevaluate);
+            finals.push_back(FinishAuction(seat, candidate, silent));
+        }
+        r.layouts.push_back(whole);
+        r.finals.push_back(std::move(finals));
+    }
+    return r;
+}
+
+ExpertCall ChooseExpertCall(const Rollouts& r, int rulesCall, const BiddingConfig& config) {
+    ExpertCall out;
+    out.rulesCall = rulesCall;
+    out.relaxed = r.relaxed;
+    if (r.layouts.empty()) return out.error = "no layout fits the auction", out;
+    // Each layout's distinct contracts, solved together.
+    std::vector<ContractDeal> deals;
+    std::vector<std::map<std::pair<int, int>, size_t>> index(r.layouts.size());
+    for (size_t l = 0; l < r.layouts.size(); ++l)
+        for (const FinalContract& f : r.finals[l]) {
+            if (f.level == 0) continue;
+            auto key = std::make_pair(f.strain, f.declarer);
+            if (index[l].count(key)) continue;
+            index[l][key] = deals.size();
+            ContractDeal d;
+            std::copy(r.layouts[l].owner, r.layouts[l].owner + 53, d.owner);
+            d.strain = f.strain;
+            d.declarer = f.declarer;
+            deals.push_back(d);
+        }
+    const ContractTricks solved = SolveContracts(deals, config.cancel);
+    if (!solved.error.empty()) return out.error = solved.error, out;
+
+    const int side = SideOf(r.seat);
+    for (int call : r.candidates) out.scores.push_back({call});
+    for (size_t l = 0; l < r.layouts.size(); ++l)
+        for (size_t c = 0; c < r.candidates.size(); ++c) {
+            const FinalContract& f = r.finals[l][c];
+            if (f.level == 0) continue;
+            const int tricks = solved.tricks[index[l].at({f.strain, f.declarer})];
+            const int declaring = SideOf(f.declarer);
+            const int value = RubberValue(r.rubber, declaring, f.level, f.strain, f.doubled, tricks);
+            const bool made = tricks >= 6 + f.level;
+            CallScore& s = out.scores[c];
+            s.score += declaring == side ? value : -value;
+            if (declaring == side) {
+                s.declares++;
+                s.makes += made ? 1 : 0;
+            } else {
+                s.against++;
+                s.sets += made ? 0 : 1;
+            }
+        }
+    out.layouts = static_cast<int>(r.layouts.size());
+    // The best sum; the rules' call among equals, otherwise the first candidate of them.
+    const CallScore* best = &out.scores.front();
+    for (const CallScore& s : out.scores)
+        if (s.score > best->score) best = &s;
+    out.call = best->call;
+    if (const CallScore* rules = out.Score(rulesCall); rules && rules->score == best->score) out.call = rulesCall;
+    return out;
+}
+
+const CallScore* ExpertCall::Score(int c) const {
+    for (const CallScore& s : scores)
+        if (s.call == c) return &s;
+    return nullptr;
+}
+
+std::string ExpertCall::Text(const std::string& rulesWhy) const {
+    const CallScore* mine = Score(call);
+    if (call < 0 || !mine) return rulesWhy;
+    std::string fit = relaxed == Relaxed::None     ? "that fit the auction"
+                      : relaxed == Relaxed::Points ? "that fit the suit lengths the auction shows (too few fit the "
+                                                     "points shown as well)"
+                                                   : "of the unseen cards (too few fit the auction)";
+    std::string t = "In " + std::to_string(layouts) + " layouts " + fit + ", " + CallWords(call);
+    const CallScore* rules = Score(rulesCall);
+    if (call == rulesCall || !rules) {
+        t += std::string(call == rulesCall ? ", the rules' call too," : "") + " scores " +
+             SignedPoints(mine->score, layouts) + " on average and " + ResultWords(*mine, layouts) + ".";
+    } else {
+        t += " scores " + SignedPoints(mine->score, layouts) + " on average and " + ResultWords(*mine, layouts) +
+             "; the rules' call, " + CallWords(rulesCall) + ", " + SignedPoints(rules->score, layouts) + ".";
+    }
+    if (!rulesWhy.empty()) t += " The rules say: " + rulesWhy;
+    return t;
+}
+
+namespace {
+
+// The candidates read from the state before the call.
+std::vector<int> CandidatesBefore(const GameState& before, int seat, int rulesCall) {
+    GameStateKeeper keeper;
+    G = before;
+    HandsChanged();
+    return CandidateCalls(seat, rulesCall);
+}
+
+}  // namespace
+
+ExpertCall DecideExpertCall(const GameState& before, int seat, int rulesCall, const BiddingConfig& config) {
+    auto t0 = std::chrono::steady_clock::now();
+    auto r = RollOut(before, seat, CandidatesBefore(before, seat, rulesCall), config);
+    auto t1 = std::chrono::steady_clock::now();
+    auto c = ChooseExpertCall(r, rulesCall, config);
+    auto t2 = std::chrono::steady_clock::now();
+    if (getenv("KDEBUG")) fprintf(stderr, "cands %zu rollout %.3f solve %.3f\n", r.candidates.size(), std::chrono::duration<double>(t1-t0).count(), std::chrono::duration<double>(t2-t1).count());
+    return c;
+}
+
+namespace {
+
+int& Sides() {
+    static int sides = 0;
+    return sides;
+}
+
+// The calls already chosen in this deal, by the auction before them: the auction replayed after
+// a take-back, or a saved game, asks again and gets the same call at once.
+struct Chosen {
+    int call;
+    std::string why;
+};
+using ChoiceKey = std::string;
+
+std::map<ChoiceKey, Chosen>& ChoiceCache() {
+    static std::map<ChoiceKey, Chosen> cache;
+    return cache;
+}
+
+ChoiceKey KeyOf(const GameState& s, int seat, int rulesCall, int layouts) {
+    ChoiceKey k;
+    k.reserve(120);
+    for (int card = 1; card <= 52; ++card) k += static_cast<char>('0' + s.CardOwner[card]);
+    k += '|' + std::to_string(s.HandNumber) + '|' + std::to_string(seat) + '|' + std::to_string(rulesCall) + '|' +
+         std::to_string(layouts) + '|' + std::to_string(s.PartScore[1]) + ',' + std::to_string(s.PartScore[2]) + ',' +
+         std::to_string(s.DealtVulnerable[1]) + ',' + std::to_string(s.DealtVulnerable[2]) + '|';
+    for (int round = 1; round <= 7; ++round)
+        for (int x = 1; x <= 4; ++x) k += std::to_string(s.Calls[x][round]) + ',';
+    return k;
+}
+
+}  // namespace
+
+int ExpertBiddingSides() { return Sides(); }
+
+ExpertStats& ExpertBiddingStats() {
+    static ExpertStats stats;
+    return stats;
+}
+
+int ParseExpertBiddingSides(const std::string& text) {
+    if (text == "NS") return 1;
+    if (text == "EW") return 2;
+    if (text == "all") return 3;
+    if (text == "none") return 0;
+    return -1;
+}
+
+void SetExpertBidding(int sides, const BiddingConfig& config) {
+    Sides() = sides;
+    ChoiceCache().clear();
+    if (sides == 0) {
+        SetCallAdviser({});
+        return;
+    }
+    CallAdviser adviser;
+    adviser.wants = [](int seat) { return (ExpertBiddingSides() & SideOf(seat)) != 0; };
+    adviser.advise = [config](int seat, const GameState& before, int rulesCall, std::string& why) {
+        const ChoiceKey key = KeyOf(before, seat, rulesCall, config.layouts);
+        if (auto it = ChoiceCache().find(key); it != ChoiceCache().end()) {
+            why = it->second.why;
+            return it->second.call;
+        }
+        auto began = std::chrono::steady_clock::now();
+        // The auctions are finished here, on the state's own thread; the solving may take a
+        // while, and the game goes on serving the user meanwhile. A take-back drops it.
+        const std::vector<int> candidates = CandidatesBefore(before, seat, rulesCall);
+        ExpertCall choice;
+        if (candidates.size() >= 2) {
+            auto t0 = std::chrono::steady_clock::now();
+            const Rollouts rollouts = RollOut(before, seat, candidates, config);
+            auto t1 = std::chrono::steady_clock::now();
+            bool finished = ThinkWhileWaiting([&](const std::atomic<bool>& cancel) {
+                BiddingConfig c = config;
+                c.cancel = &cancel;
+                choice = ChooseExpertCall(rollouts, rulesCall, c);
+            });
+            auto t2 = std::chrono::steady_clock::now();
+            if (getenv("KDEBUG")) fprintf(stderr, "cands %zu rollout %.3f solve %.3f\n", rollouts.candidates.size(), std::chrono::duration<double>(t1-t0).count(), std::chrono::duration<double>(t2-t1).count());
+            ExpertBiddingStats().seconds +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            if (!finished) throw CallTakenBack{};
+        }
+        if (choice.call < 0) return rulesCall;
+        ExpertBiddingStats().cards++;
+        why = choice.Text(why);
+        if (ChoiceCache().size() > 4096) ChoiceCache().clear();
+        ChoiceCache()[key] = {choice.call, why};
+        return choice.call;
+    };
+    SetCallAdviser(std::move(adviser));
+}
+
+}  // namespace kestrel
