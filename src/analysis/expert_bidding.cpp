@@ -4,8 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <map>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "analysis/coach.h"
@@ -186,8 +184,11 @@ ExpertCall ChooseExpertCall(const Rollouts& r, int rulesCall, const BiddingConfi
     if (!solved.error.empty()) return out.error = solved.error, out;
 
     const int side = SideOf(r.seat);
+    const size_t n = r.layouts.size();
     for (int call : r.candidates) out.scores.push_back({call});
-    for (size_t l = 0; l < r.layouts.size(); ++l)
+    // The side's worth of each candidate's result on each layout.
+    std::vector<std::vector<long>> worth(r.candidates.size(), std::vector<long>(n, 0));
+    for (size_t l = 0; l < n; ++l)
         for (size_t c = 0; c < r.candidates.size(); ++c) {
             const FinalContract& f = r.finals[l][c];
             if (f.level == 0) continue;
@@ -196,7 +197,8 @@ ExpertCall ChooseExpertCall(const Rollouts& r, int rulesCall, const BiddingConfi
             const int value = RubberValue(r.rubber, declaring, f.level, f.strain, f.doubled, tricks);
             const bool made = tricks >= 6 + f.level;
             CallScore& s = out.scores[c];
-            s.score += declaring == side ? value : -value;
+            worth[c][l] = declaring == side ? value : -value;
+            s.score += worth[c][l];
             if (declaring == side) {
                 s.declares++;
                 s.makes += made ? 1 : 0;
@@ -205,13 +207,29 @@ ExpertCall ChooseExpertCall(const Rollouts& r, int rulesCall, const BiddingConfi
                 s.sets += made ? 0 : 1;
             }
         }
-    out.layouts = static_cast<int>(r.layouts.size());
+    out.layouts = static_cast<int>(n);
     // The best sum; the rules' call among equals, otherwise the first candidate of them.
-    const CallScore* best = &out.scores.front();
-    for (const CallScore& s : out.scores)
-        if (s.score > best->score) best = &s;
-    out.call = best->call;
-    if (const CallScore* rules = out.Score(rulesCall); rules && rules->score == best->score) out.call = rulesCall;
+    size_t best = 0;
+    for (size_t c = 1; c < out.scores.size(); ++c)
+        if (out.scores[c].score > out.scores[best].score) best = c;
+    out.call = out.scores[best].call;
+    const auto rules = std::find(r.candidates.begin(), r.candidates.end(), rulesCall);
+    if (rules == r.candidates.end() || out.call == rulesCall) return out;
+    // Another call than the rules' must be clearly better on the same layouts: the mean gain at
+    // least kLeast points and kSpread standard errors of the gains, so that a call that won only
+    // by the luck of the layouts dealt (the best of several noisy means) does not replace theirs.
+    constexpr double kLeast = 20, kSpread = 1.5;
+    const size_t rc = static_cast<size_t>(rules - r.candidates.begin());
+    double sum = 0, squares = 0;
+    for (size_t l = 0; l < n; ++l) {
+        const double d = static_cast<double>(worth[best][l] - worth[rc][l]);
+        sum += d;
+        squares += d * d;
+    }
+    const double mean = sum / static_cast<double>(n);
+    const double variance = n > 1 ? std::max(0.0, (squares - sum * mean) / static_cast<double>(n - 1)) : 0.0;
+    const double error = std::sqrt(variance / static_cast<double>(n));
+    if (mean < kLeast || mean < kSpread * error) out.call = rulesCall;
     return out;
 }
 
@@ -254,13 +272,8 @@ std::vector<int> CandidatesBefore(const GameState& before, int seat, int rulesCa
 }  // namespace
 
 ExpertCall DecideExpertCall(const GameState& before, int seat, int rulesCall, const BiddingConfig& config) {
-    auto t0 = std::chrono::steady_clock::now();
-    auto r = RollOut(before, seat, CandidatesBefore(before, seat, rulesCall), config);
-    auto t1 = std::chrono::steady_clock::now();
-    auto c = ChooseExpertCall(r, rulesCall, config);
-    auto t2 = std::chrono::steady_clock::now();
-    if (getenv("KDEBUG")) fprintf(stderr, "cands %zu rollout %.3f solve %.3f\n", r.candidates.size(), std::chrono::duration<double>(t1-t0).count(), std::chrono::duration<double>(t2-t1).count());
-    return c;
+    return ChooseExpertCall(RollOut(before, seat, CandidatesBefore(before, seat, rulesCall), config), rulesCall,
+                            config);
 }
 
 namespace {
@@ -333,16 +346,13 @@ void SetExpertBidding(int sides, const BiddingConfig& config) {
         const std::vector<int> candidates = CandidatesBefore(before, seat, rulesCall);
         ExpertCall choice;
         if (candidates.size() >= 2) {
-            auto t0 = std::chrono::steady_clock::now();
             const Rollouts rollouts = RollOut(before, seat, candidates, config);
-            auto t1 = std::chrono::steady_clock::now();
             bool finished = ThinkWhileWaiting([&](const std::atomic<bool>& cancel) {
                 BiddingConfig c = config;
                 c.cancel = &cancel;
                 choice = ChooseExpertCall(rollouts, rulesCall, c);
             });
-            auto t2 = std::chrono::steady_clock::now();
-            if (getenv("KDEBUG")) fprintf(stderr, "cands %zu rollout %.3f solve %.3f\n", rollouts.candidates.size(), std::chrono::duration<double>(t1-t0).count(), std::chrono::duration<double>(t2-t1).count());
+
             ExpertBiddingStats().seconds +=
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
             if (!finished) throw CallTakenBack{};
