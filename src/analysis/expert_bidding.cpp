@@ -201,8 +201,11 @@ Rollouts RollOut(const GameState& before, int seat, const std::vector<int>& cand
                 static_cast<std::uint64_t>(seat) + 0x5bd1e995ULL;
     ExpertConfig sampling;
     sampling.fixedLayouts = config.layouts;
-    // Most deals fail the auction replayed on them; each costs microseconds.
-    sampling.attemptsPerLayout = 1000;
+    // Most deals fail the points shown, which costs little, and the auction replayed on them. The
+    // points are kept while the replay is: the replay is the stronger test, and the points only
+    // spare it.
+    sampling.attemptsPerLayout = 4000;
+    sampling.relaxPoints = false;
     // Only layouts from which the rules would have bid as the others did: the seats at this
     // table bid by them, so this is what the auction tells.
     auto whole = [&before](const Layout& layout) {

@@ -131,6 +131,7 @@ LayoutSample SampleForChoice(const ExpertView& v, const ExpertConfig& config, co
     int least = config.fixedLayouts > 0 ? config.fixedLayouts : config.minLayouts;
     LayoutSample sample;
     for (Relaxed level : {Relaxed::None, Relaxed::Points, Relaxed::Auction}) {
+        if (level == Relaxed::Points && !config.relaxPoints) continue;
         sample.relaxed = level;
         sample.layouts = SampleLayouts(v, wanted, config.attemptsPerLayout * wanted, level, v.seed, check);
         if (static_cast<int>(sample.layouts.size()) >= least) break;

@@ -26,6 +26,7 @@ struct ExpertConfig {
     int maxLayouts = 120;
     int fixedLayouts = 0;        // when above 0: exactly this many, whatever the time (reproducible)
     int attemptsPerLayout = 200; // deals tried for each layout wanted before the constraints are relaxed
+    bool relaxPoints = true;     // whether the points shown may be dropped before the whole auction is
     // When given and set (from another thread), the search stops before its next layout and
     // makes no choice (card 0, error "cancelled").
     const std::atomic<bool>* cancel = nullptr;
