@@ -368,6 +368,13 @@ int CompareBiddingImps(int from, int count, const TableOptions& table) {
     RecordingHost host;
     int total = 0, deals = 0, won = 0, lost = 0, differed = 0;
     ExpertBiddingStats() = {};
+    // The contracts of each table against par, double dummy.
+    ContractSummary contracts[2];
+    auto judge = [&host](ContractSummary& summary) {
+        if (G.Contract != 0 && G.Declarer == 0) return;
+        const DealRecord record = RecordFromState(host.score.vulnerable[1], host.score.vulnerable[2]);
+        summary.Add(record, AnalyseHand(record));
+    };
     for (int i = 0; i < count; ++i) {
         const int hand = HandNumberAfter(from, i);
         const GameState before = G;
@@ -378,10 +385,12 @@ int CompareBiddingImps(int from, int count, const TableOptions& table) {
         const std::vector<int> calls = CallsOf(host);
         const int expertScore = NorthSouthScore(host);
         const std::string expertContract = ContractWords();
+        judge(contracts[0]);
         G = start;
         ApplyExpertBiddingOption(table, "none");
         PlayHandNumber(hand, DefaultDealer(hand), host);
         const int rulesScore = NorthSouthScore(host);
+        judge(contracts[1]);
         const int gain = sides == 1 ? expertScore - rulesScore : rulesScore - expertScore;
         const int imps = Imps(gain);
         ++deals;
@@ -401,7 +410,8 @@ int CompareBiddingImps(int from, int count, const TableOptions& table) {
     std::cout << "deals played: " << deals << " (auctions that differed: " << differed << "; the expert's side gained on "
               << won << ", lost on " << lost << ")\nIMPs to the expert bidding: " << std::showpos << total
               << std::noshowpos << " in total, " << mean << " per deal\nexpert calls: " << stats.cards
-              << ", mean time per expert call " << perCall << " s\n";
+              << ", mean time per expert call " << perCall << " s\nthe expert's table: " << contracts[0].Text()
+              << "the rules' table: " << contracts[1].Text();
     return 0;
 }
 
