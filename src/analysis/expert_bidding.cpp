@@ -99,9 +99,9 @@ std::string DeviationKey(const GameState& s, int round, int seat) {
     return DealKey(s) + '|' + std::to_string(round) + '|' + std::to_string(seat);
 }
 
-// The auction so far replayed from the deal with the cards dealt as owner says: the user's calls
-// and the expert's own deviations are made as recorded, every other call by the rules, and each
-// must come out as recorded. The game state is then what the rules would hold at the seat's
+// The auction so far replayed from the deal with the cards dealt as owner says: the seat's own
+// calls, the user's and the expert's deviations are made as recorded, every other call by the
+// rules, and each must come out as recorded. The game state is then what the rules would hold at the seat's
 // turn had the cards lain so. False at the first call that differs.
 bool ReplayOnLayout(const GameState& before, const int* owner, int seat, RolloutHost& host) {
     G = before;
@@ -120,7 +120,8 @@ bool ReplayOnLayout(const GameState& before, const int* owner, int seat, Rollout
         const int x = G.CurrentSeat, round = G.BidRound;
         const int recorded = before.Calls[x][round];
         G.WhyText.clear();
-        if ((before.HumanSeat != 0 && x == before.HumanSeat) || Deviations().count(DeviationKey(before, round, x))) {
+        if (x == seat || (before.HumanSeat != 0 && x == before.HumanSeat) ||
+            Deviations().count(DeviationKey(before, round, x))) {
             host.Next(recorded);
             G.Calls[x][round] = -1;
             Bid2Screen(x);
