@@ -1,5 +1,6 @@
 // Speed of the engine: one shuffle, one whole hand played by the computer at every seat, and
-// the coach: the single-dummy verdict of one card, and one side's cards of a board reviewed.
+// the coach: the single-dummy verdict of one card, and one side's cards of a board reviewed; one
+// call of the expert bidder.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,8 +9,11 @@
 #include <vector>
 
 #include "analysis/coach.h"
+#include "analysis/expert_bidding.h"
+#include "bidding/auction.h"
 #include "cli/review.h"
 #include "cli/session.h"
+#include "core/cards.h"
 #include "core/random.h"
 #include "core/state.h"
 #include "game/flow.h"
@@ -105,6 +109,54 @@ void BM_CoachVerdict(benchmark::State& state) {
     state.counters["max_s"] = seconds.empty() ? 0 : *std::max_element(seconds.begin(), seconds.end());
 }
 BENCHMARK(BM_CoachVerdict)->Arg(kestrel::kCoachLayouts)->Arg(32)->Arg(24)->Iterations(1)->Unit(benchmark::kSecond);
+
+// One expert call: the candidates finished by the rules on the layouts, and the final contracts
+// solved. The positions are every call of North and South in self-played hands, as the rules
+// met them; the layouts per call are the argument. Reported: the median and the slowest call.
+void BM_ExpertCall(benchmark::State& state) {
+    struct Position {
+        kestrel::GameState before;
+        int seat, rulesCall;
+    };
+    std::vector<Position> positions;
+    kestrel::CallAdviser capture;
+    capture.wants = [](int seat) { return kestrel::SideOf(seat) == 1; };
+    capture.advise = [&positions](int seat, const kestrel::GameState& before, int rulesCall, std::string&) {
+        positions.push_back({before, seat, rulesCall});
+        return rulesCall;
+    };
+    for (int hand = kFirstHand; hand < kFirstHand + kHands; ++hand) {
+        kestrel::ResetAllState();
+        kestrel::cli::SetFixedScorePosition(hand);
+        kestrel::SetCallAdviser(capture);
+        kestrel::cli::RecordingHost host;
+        kestrel::cli::PlayHandNumber(hand, kestrel::cli::DefaultDealer(hand), host);
+        kestrel::SetCallAdviser({});
+    }
+    kestrel::BiddingConfig config;
+    config.layouts = static_cast<int>(state.range(0));
+    std::vector<double> seconds, cpu;
+    int candidates = 0;
+    for (auto _ : state) {
+        seconds.clear();
+        cpu.clear();
+        for (const Position& p : positions) {
+            auto began = std::chrono::steady_clock::now();
+            std::clock_t cpuBegan = std::clock();
+            kestrel::ExpertCall c = kestrel::DecideExpertCall(p.before, p.seat, p.rulesCall, config);
+            benchmark::DoNotOptimize(c.call);
+            candidates += static_cast<int>(c.scores.size());
+            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+            cpu.push_back(static_cast<double>(std::clock() - cpuBegan) / CLOCKS_PER_SEC);
+        }
+    }
+    state.counters["calls"] = static_cast<double>(seconds.size());
+    state.counters["candidates"] = seconds.empty() ? 0 : static_cast<double>(candidates) / seconds.size();
+    state.counters["median_s"] = Median(seconds);
+    state.counters["median_cpu_s"] = Median(cpu);
+    state.counters["max_s"] = seconds.empty() ? 0 : *std::max_element(seconds.begin(), seconds.end());
+}
+BENCHMARK(BM_ExpertCall)->Arg(24)->Arg(16)->Arg(32)->Iterations(1)->Unit(benchmark::kSecond);
 
 // One side's 26 cards of a board reviewed as kestrel-cli review does it: the board replayed
 // through the engine, declarer's and dummy's cards judged. Each iteration a board of its own.

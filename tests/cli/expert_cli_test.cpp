@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "analysis/double_dummy.h"
+#include "analysis/expert_bidding.h"
 #include "analysis/expert_play.h"
 #include "cli/cli_run.h"
 
@@ -93,6 +94,55 @@ TEST(ExpertCli, ImpsFollowFromTheScoresOfBothTables) {
     CliRun refused = RunKestrel({"selfplay", "--count", "1", "--expert", "all", "--imps"});
     SetExpertSides(0);
     EXPECT_NE(refused.status, 0);
+}
+
+}  // namespace kestrel::test
+
+namespace kestrel::test {
+
+// decide with the expert bidding: North's call after 1D P 2D P is 3NT where the rules jump to 5D,
+// with the simulation's figures before the rules' reasons; the other side's switch changes
+// nothing; a side the option does not know is refused.
+TEST(ExpertBiddingCli, DecideExplainsTheExpertsCall) {
+    const char* deal = "N:A4.K32.AQ9765.K3 QJ92.A954.T2.J52 K73.QJ7.KJ43.Q94 T865.T86.8.AT876";
+    auto decide = [deal](const char* sides) {
+        CliRun r = RunKestrel({"decide", "--deal", deal, "--dealer", "N", "--auction", "1D P 2D P", "--json",
+                               "--expert-bidding", sides});
+        SetExpertBidding(0);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return r.status == 0 ? nlohmann::json::parse(r.out) : nlohmann::json{};
+    };
+    const nlohmann::json rules = decide("none"), expert = decide("NS");
+    EXPECT_EQ(rules["decision"], "5D");
+    EXPECT_EQ(expert["decision"], "3N");
+    const std::string why = expert["why"];
+    EXPECT_EQ(why.rfind("In 24 layouts that fit the auction, 3 No Trump scores ", 0), 0u) << why;
+    EXPECT_NE(why.find("; the rules' call, 5 Diamonds, "), std::string::npos) << why;
+    EXPECT_NE(why.find(" The rules say: "), std::string::npos) << why;
+    EXPECT_EQ(decide("EW"), rules);
+    CliRun bad = RunKestrel({"decide", "--deal", deal, "--dealer", "N", "--expert-bidding", "North"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("unknown expert bidding sides 'North'"), std::string::npos) << bad.err;
+    CliRun both = RunKestrel({"selfplay", "--from", "3", "--count", "1", "--imps", "--expert-bidding", "all"});
+    EXPECT_EQ(both.status, 2);
+    EXPECT_NE(both.err.find("give --expert-bidding NS or EW"), std::string::npos) << both.err;
+    SetExpertBidding(0);
+}
+
+// selfplay --imps with the expert bidding for North-South: one line per deal with both tables'
+// contracts, the sum, the time per call and each table's contracts against par.
+TEST(ExpertBiddingCli, ImpsCompareTheExpertsAuctionsWithTheRules) {
+    CliRun r = RunKestrel({"selfplay", "--from", "26", "--count", "1", "--imps", "--expert-bidding", "NS",
+                           "--bidding-layouts", "8"});
+    SetExpertBidding(0);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("hand 26: expert bidding ", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("deals played: 1 "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("IMPs to the expert bidding: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("the expert's table: contracts against par (double dummy), 1 deals: "), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("the rules' table: contracts against par (double dummy), 1 deals: "), std::string::npos)
+        << r.out;
 }
 
 }  // namespace kestrel::test
