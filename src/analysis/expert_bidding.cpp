@@ -401,10 +401,8 @@ std::map<ChoiceKey, Chosen>& ChoiceCache() {
 }
 
 ChoiceKey KeyOf(const GameState& s, int seat, int rulesCall, int layouts) {
-    ChoiceKey k;
-    k.reserve(120);
-    for (int card = 1; card <= 52; ++card) k += static_cast<char>('0' + s.CardOwner[card]);
-    k += '|' + std::to_string(s.HandNumber) + '|' + std::to_string(seat) + '|' + std::to_string(rulesCall) + '|' +
+    ChoiceKey k = DealKey(s);
+    k += '|' + std::to_string(seat) + '|' + std::to_string(rulesCall) + '|' +
          std::to_string(layouts) + '|' + std::to_string(s.PartScore[1]) + ',' + std::to_string(s.PartScore[2]) + ',' +
          std::to_string(s.DealtVulnerable[1]) + ',' + std::to_string(s.DealtVulnerable[2]) + '|';
     for (int round = 1; round <= 7; ++round)
@@ -422,11 +420,10 @@ ExpertStats& ExpertBiddingStats() {
 }
 
 int ParseExpertBiddingSides(const std::string& text) {
-    if (text == "NS") return 1;
-    if (text == "EW") return 2;
-    if (text == "all") return 3;
-    if (text == "none") return 0;
-    return -1;
+    // The sides of the expert card player, without declarer and defence, which the auction
+    // does not yet know.
+    const int sides = ParseExpertSides(text);
+    return sides <= 3 ? sides : -1;
 }
 
 void SetExpertBidding(int sides, const BiddingConfig& config) {
