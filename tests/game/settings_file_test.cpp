@@ -234,43 +234,36 @@ TEST_F(SettingsFileTest, CoachSwitchRoundTrips) {
     }
 }
 
-// The expert switches go into the 19th line and come back from it, each on its own.
+// The expert switches go into their lines and come back from them, each on its own and apart
+// from the other pair: the card play's in the 19th line, the bidding's in the 21st.
 TEST_F(SettingsFileTest, ExpertSwitchesRoundTrip) {
-    for (auto [north, opponents, line] : {std::tuple{-1, 0, "-1,0"}, std::tuple{0, -1, "0,-1"},
-                                          std::tuple{-1, -1, "-1,-1"}, std::tuple{0, 0, "0,0"}}) {
-        G.Options.ExpertNorth = north;
-        G.Options.ExpertOpponents = opponents;
-        ASSERT_TRUE(WriteSettings(path).ok);
-        EXPECT_EQ(Lines(ReadFile(path))[18], line);
-        G.Options.ExpertNorth = G.Options.ExpertOpponents = 7;
-        SettingsRead r = ReadSettings(path);
-        EXPECT_FALSE(r.damaged) << r.problem;
-        EXPECT_EQ(G.Options.ExpertNorth, north) << line;
-        EXPECT_EQ(G.Options.ExpertOpponents, opponents) << line;
+    struct Pair {
+        int OptionsRec::*north;
+        int OptionsRec::*opponents;
+        std::size_t line, otherLine;
+    };
+    for (Pair pair : {Pair{&OptionsRec::ExpertNorth, &OptionsRec::ExpertOpponents, 18, 20},
+                      Pair{&OptionsRec::ExpertBiddingNorth, &OptionsRec::ExpertBiddingOpponents, 20, 18}}) {
+        for (auto [north, opponents, line] : {std::tuple{-1, 0, "-1,0"}, std::tuple{0, -1, "0,-1"},
+                                              std::tuple{-1, -1, "-1,-1"}, std::tuple{0, 0, "0,0"}}) {
+            SCOPED_TRACE("line " + std::to_string(pair.line + 1) + ": " + line);
+            G.Options.*pair.north = north;
+            G.Options.*pair.opponents = opponents;
+            ASSERT_TRUE(WriteSettings(path).ok);
+            std::vector<std::string> lines = Lines(ReadFile(path));
+            ASSERT_EQ(lines.size(), 21u);
+            EXPECT_EQ(lines[pair.line], line);
+            EXPECT_EQ(lines[pair.otherLine], "0,0");
+            G.Options.*pair.north = G.Options.*pair.opponents = 7;
+            SettingsRead r = ReadSettings(path);
+            EXPECT_FALSE(r.damaged) << r.problem;
+            EXPECT_TRUE(r.fallbacks.empty());
+            EXPECT_EQ(G.Options.*pair.north, north);
+            EXPECT_EQ(G.Options.*pair.opponents, opponents);
+        }
     }
-}
-
-// The expert bidding switches go into the 21st line and come back from it, each on its own,
-// apart from the expert card play's.
-TEST_F(SettingsFileTest, ExpertBiddingSwitchesRoundTrip) {
-    for (auto [north, opponents, line] : {std::tuple{-1, 0, "-1,0"}, std::tuple{0, -1, "0,-1"},
-                                          std::tuple{-1, -1, "-1,-1"}, std::tuple{0, 0, "0,0"}}) {
-        G.Options.ExpertBiddingNorth = north;
-        G.Options.ExpertBiddingOpponents = opponents;
-        ASSERT_TRUE(WriteSettings(path).ok);
-        std::vector<std::string> lines = Lines(ReadFile(path));
-        ASSERT_EQ(lines.size(), 21u);
-        EXPECT_EQ(lines[20], line);
-        EXPECT_EQ(lines[18], "0,0");
-        G.Options.ExpertBiddingNorth = G.Options.ExpertBiddingOpponents = 7;
-        SettingsRead r = ReadSettings(path);
-        EXPECT_FALSE(r.damaged) << r.problem;
-        EXPECT_TRUE(r.fallbacks.empty());
-        EXPECT_EQ(G.Options.ExpertBiddingNorth, north) << line;
-        EXPECT_EQ(G.Options.ExpertBiddingOpponents, opponents) << line;
-        EXPECT_EQ(G.Options.ExpertNorth, 0) << line;
-        EXPECT_EQ(G.Options.ExpertOpponents, 0) << line;
-    }
+    EXPECT_EQ(G.Options.ExpertNorth, 0);
+    EXPECT_EQ(G.Options.ExpertBiddingNorth, 0);
 }
 
 struct DamagedCase {

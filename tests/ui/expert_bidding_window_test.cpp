@@ -76,13 +76,7 @@ class ExpertBiddingWindowTest : public QObject {
     Answer keepGame = Answer::No, takeSavedGame = Answer::No;
 
     QAction* Item(const char* name) { return w->findChild<QAction*>(name); }
-    QStringList Lines() {
-        QFile f(QDir(dir.path()).filePath("kstr.ini"));
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        QStringList lines = QString::fromLatin1(f.readAll()).split("\r\n");
-        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-        return lines;
-    }
+    QStringList Lines() { return SettingsFileLines(dir.path()); }
 
     // The game window as the program starts it, with the settings file of the test and the
     // expert dealing `layouts` layouts a call. `idle` plays the user's part from the start (a

@@ -60,13 +60,7 @@ class ExpertWindowTest : public QObject {
     QTimer poll;  // acts while a search runs, as a user's click would arrive
 
     QAction* Item(const char* name) { return w->findChild<QAction*>(name); }
-    QStringList Lines() {
-        QFile f(QDir(dir.path()).filePath("kstr.ini"));
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        QStringList lines = QString::fromLatin1(f.readAll()).split("\r\n");
-        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-        return lines;
-    }
+    QStringList Lines() { return SettingsFileLines(dir.path()); }
 
     // The game window as the program starts it, with the settings file of the test.
     void Open() {

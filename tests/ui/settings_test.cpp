@@ -94,14 +94,7 @@ class SettingsTest : public QObject {
 
     QAction* Item(const char* name) { return w->findChild<QAction*>(name); }
     QString File() { return QDir(dir.path()).filePath("kstr.ini"); }
-    QStringList Lines() {
-        QFile f(File());
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        QString text = QString::fromLatin1(f.readAll());
-        QStringList lines = text.split("\r\n");
-        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-        return lines;
-    }
+    QStringList Lines() { return SettingsFileLines(dir.path()); }
 
     // A main window as the program makes it, before it starts.
     void Make() {
