@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <set>
 #include <memory>
 
 #include "analysis/coach.h"
 #include "bidding/auction.h"
+#include "bidding/evaluation.h"
 #include "core/cards.h"
 #include "core/host.h"
 #include "core/state.h"
@@ -48,8 +50,10 @@ private:
     int candidate_ = -1;
 };
 
-// The auction from the seat's call to its end, by the rules, with the candidate as that call.
-FinalContract FinishAuction(int seat, int candidate, RolloutHost& host) {
+// The auction from the seat's call to its end, with the candidate as that call. The other side
+// bids by the rules; so does the seat's side, unless sidePasses: then it passes at every later
+// turn (the candidate places the contract, and the expert or its partner stands by it).
+FinalContract FinishAuction(int seat, int candidate, bool sidePasses, RolloutHost& host) {
     G.HumanSeat = 0;
     host.Next(candidate);
     G.CurrentSeat = seat;
@@ -58,7 +62,14 @@ FinalContract FinishAuction(int seat, int candidate, RolloutHost& host) {
     Bid2Screen(seat);
     while ((G.PassCount < 3 || G.BidRound < 2) && G.PassCount < 4) {
         G.WhyText.clear();
-        DecideCallForSeatToAct();
+        const int x = G.CurrentSeat;
+        if (sidePasses && SideOf(x) == SideOf(seat)) {
+            host.Next(Pass);
+            G.Calls[x][G.BidRound] = -1;
+            Bid2Screen(x);
+        } else {
+            DecideCallForSeatToAct();
+        }
     }
     FinalContract f;
     if (G.Contract > 10 && G.PassCount == 3) {
@@ -69,6 +80,56 @@ FinalContract FinishAuction(int seat, int candidate, RolloutHost& host) {
         if (f.declarer == 0) f.level = 0;
     }
     return f;
+}
+
+// The deviations: calls the expert made that the rules would not have, by deal, round and seat.
+// The rules cannot be asked to reproduce them when the auction is replayed on a layout.
+std::set<std::string>& Deviations() {
+    static std::set<std::string> deviations;
+    return deviations;
+}
+
+std::string DealKey(const GameState& s) {
+    std::string k = std::to_string(s.HandNumber) + ':';
+    for (int card = 1; card <= 52; ++card) k += static_cast<char>('0' + s.CardOwner[card]);
+    return k;
+}
+
+std::string DeviationKey(const GameState& s, int round, int seat) {
+    return DealKey(s) + '|' + std::to_string(round) + '|' + std::to_string(seat);
+}
+
+// The auction so far replayed from the deal with the cards dealt as owner says: the user's calls
+// and the expert's own deviations are made as recorded, every other call by the rules, and each
+// must come out as recorded. The game state is then what the rules would hold at the seat's
+// turn had the cards lain so. False at the first call that differs.
+bool ReplayOnLayout(const GameState& before, const int* owner, int seat, RolloutHost& host) {
+    G = before;
+    std::copy(owner + 1, owner + 53, G.CardOwner + 1);
+    RebuildHandsInCardOrder();
+    for (int s = 1; s <= 4; ++s) {
+        G.SeatInfo[s] = {};
+        for (int suit = 0; suit <= 4; ++suit) G.SuitInfo[s][suit] = {};
+    }
+    EvaluateHands();
+    ResetAuctionRecord();
+    G.HumanSeat = 0;
+    G.CurrentSeat = G.Dealer;
+    while (!(G.BidRound == before.BidRound && G.CurrentSeat == seat)) {
+        if (G.BidRound > 7 || (G.PassCount >= 3 && G.BidRound >= 2) || G.PassCount >= 4) return false;
+        const int x = G.CurrentSeat, round = G.BidRound;
+        const int recorded = before.Calls[x][round];
+        G.WhyText.clear();
+        if ((before.HumanSeat != 0 && x == before.HumanSeat) || Deviations().count(DeviationKey(before, round, x))) {
+            host.Next(recorded);
+            G.Calls[x][round] = -1;
+            Bid2Screen(x);
+        } else {
+            DecideCallForSeatToAct();
+        }
+        if (G.Calls[x][round] != recorded) return false;
+    }
+    return true;
 }
 
 std::string SignedPoints(long sum, int of) {
@@ -140,21 +201,37 @@ Rollouts RollOut(const GameState& before, int seat, const std::vector<int>& cand
                 static_cast<std::uint64_t>(seat) + 0x5bd1e995ULL;
     ExpertConfig sampling;
     sampling.fixedLayouts = config.layouts;
-    const LayoutSample sample = SampleForChoice(view, sampling);
+    // Most deals fail the auction replayed on them; each costs microseconds.
+    sampling.attemptsPerLayout = 1000;
+    // Only layouts from which the rules would have bid as the others did: the seats at this
+    // table bid by them, so this is what the auction tells.
+    auto whole = [&before](const Layout& layout) {
+        Layout w = layout;
+        for (int card = 1; card <= 52; ++card)
+            if (w.owner[card] == 0) w.owner[card] = before.CardOwner[card];
+        return w;
+    };
+    const LayoutSample sample = SampleForChoice(view, sampling, [&](const Layout& layout) {
+        return ReplayOnLayout(before, whole(layout).owner, seat, silent);
+    });
     r.relaxed = sample.relaxed;
 
     bool reevaluate[5] = {};
     for (int s = 1; s <= 4; ++s) reevaluate[s] = s != seat;
+    GameState start;
     for (const Layout& layout : sample.layouts) {
-        Layout whole = layout;
-        for (int card = 1; card <= 52; ++card)
-            if (whole.owner[card] == 0) whole.owner[card] = before.CardOwner[card];
+        const Layout w = whole(layout);
+        // The state the rules would hold; where the auction had to be relaxed, the real state
+        // with the layout's hands evaluated in it.
+        if (!ReplayOnLayout(before, w.owner, seat, silent)) DealIntoState(before, w.owner, reevaluate);
+        start = G;
         std::vector<FinalContract> finals;
-        for (int candidate : candidates) {
-            DealIntoState(before, whole.owner, reevaluate);
-            finals.push_back(FinishAuction(seat, candidate, silent));
-        }
-        r.layouts.push_back(whole);
+        for (int candidate : candidates)
+            for (bool sidePasses : {false, true}) {
+                G = start;
+                finals.push_back(FinishAuction(seat, candidate, sidePasses, silent));
+            }
+        r.layouts.push_back(w);
         r.finals.push_back(std::move(finals));
     }
     return r;
@@ -185,21 +262,32 @@ ExpertCall ChooseExpertCall(const Rollouts& r, int rulesCall, const BiddingConfi
 
     const int side = SideOf(r.seat);
     const size_t n = r.layouts.size();
-    for (int call : r.candidates) out.scores.push_back({call});
-    // The side's worth of each candidate's result on each layout.
-    std::vector<std::vector<long>> worth(r.candidates.size(), std::vector<long>(n, 0));
+    // The side's worth of each continuation's result on each layout, and its sum.
+    const size_t ways = r.finals.front().size();
+    std::vector<std::vector<long>> value(ways, std::vector<long>(n, 0));
+    std::vector<long> sums(ways, 0);
     for (size_t l = 0; l < n; ++l)
-        for (size_t c = 0; c < r.candidates.size(); ++c) {
-            const FinalContract& f = r.finals[l][c];
+        for (size_t w = 0; w < ways; ++w) {
+            const FinalContract& f = r.finals[l][w];
             if (f.level == 0) continue;
             const int tricks = solved.tricks[index[l].at({f.strain, f.declarer})];
             const int declaring = SideOf(f.declarer);
-            const int value = RubberValue(r.rubber, declaring, f.level, f.strain, f.doubled, tricks);
-            const bool made = tricks >= 6 + f.level;
-            CallScore& s = out.scores[c];
-            worth[c][l] = declaring == side ? value : -value;
-            s.score += worth[c][l];
-            if (declaring == side) {
+            const int v = RubberValue(r.rubber, declaring, f.level, f.strain, f.doubled, tricks);
+            value[w][l] = declaring == side ? v : -v;
+            sums[w] += value[w][l];
+        }
+    // Each candidate counts by the better of its two continuations.
+    std::vector<std::vector<long>> worth;
+    for (size_t c = 0; c < r.candidates.size(); ++c) {
+        const size_t w = sums[2 * c + 1] > sums[2 * c] ? 2 * c + 1 : 2 * c;
+        CallScore s;
+        s.call = r.candidates[c];
+        s.score = sums[w];
+        for (size_t l = 0; l < n; ++l) {
+            const FinalContract& f = r.finals[l][w];
+            if (f.level == 0) continue;
+            const bool made = solved.tricks[index[l].at({f.strain, f.declarer})] >= 6 + f.level;
+            if (SideOf(f.declarer) == side) {
                 s.declares++;
                 s.makes += made ? 1 : 0;
             } else {
@@ -207,6 +295,9 @@ ExpertCall ChooseExpertCall(const Rollouts& r, int rulesCall, const BiddingConfi
                 s.sets += made ? 0 : 1;
             }
         }
+        out.scores.push_back(s);
+        worth.push_back(value[w]);
+    }
     out.layouts = static_cast<int>(n);
     // The best sum; the rules' call among equals, otherwise the first candidate of them.
     size_t best = 0;
@@ -215,6 +306,11 @@ ExpertCall ChooseExpertCall(const Rollouts& r, int rulesCall, const BiddingConfi
     out.call = out.scores[best].call;
     const auto rules = std::find(r.candidates.begin(), r.candidates.end(), rulesCall);
     if (rules == r.candidates.end() || out.call == rulesCall) return out;
+    // Layouts that do not fit the auction tell nothing about this table: the rules' call stands.
+    if (r.relaxed == Relaxed::Auction) {
+        out.call = rulesCall;
+        return out;
+    }
     // Another call than the rules' must be clearly better on the same layouts: the mean gain at
     // least kLeast points and kSpread standard errors of the gains, so that a call that won only
     // by the luck of the layouts dealt (the best of several noisy means) does not replace theirs.
@@ -242,10 +338,14 @@ const CallScore* ExpertCall::Score(int c) const {
 std::string ExpertCall::Text(const std::string& rulesWhy) const {
     const CallScore* mine = Score(call);
     if (call < 0 || !mine) return rulesWhy;
-    std::string fit = relaxed == Relaxed::None     ? "that fit the auction"
-                      : relaxed == Relaxed::Points ? "that fit the suit lengths the auction shows (too few fit the "
-                                                     "points shown as well)"
-                                                   : "of the unseen cards (too few fit the auction)";
+    if (relaxed == Relaxed::Auction) {
+        std::string t = "Too few layouts of the unseen cards fit the auction to judge the calls by: the rules' call "
+                        "stands.";
+        return rulesWhy.empty() ? t : t + " The rules say: " + rulesWhy;
+    }
+    std::string fit = relaxed == Relaxed::None ? "that fit the auction"
+                                               : "that fit the auction's calls and suit lengths (too few fit the "
+                                                 "points shown as well)";
     std::string t = "In " + std::to_string(layouts) + " layouts " + fit + ", " + CallWords(call);
     const CallScore* rules = Score(rulesCall);
     if (call == rulesCall || !rules) {
@@ -328,6 +428,7 @@ int ParseExpertBiddingSides(const std::string& text) {
 void SetExpertBidding(int sides, const BiddingConfig& config) {
     Sides() = sides;
     ChoiceCache().clear();
+    Deviations().clear();
     if (sides == 0) {
         SetCallAdviser({});
         return;
@@ -338,6 +439,7 @@ void SetExpertBidding(int sides, const BiddingConfig& config) {
         const ChoiceKey key = KeyOf(before, seat, rulesCall, config.layouts);
         if (auto it = ChoiceCache().find(key); it != ChoiceCache().end()) {
             why = it->second.why;
+            if (it->second.call != rulesCall) Deviations().insert(DeviationKey(before, before.BidRound, seat));
             return it->second.call;
         }
         auto began = std::chrono::steady_clock::now();
@@ -358,6 +460,8 @@ void SetExpertBidding(int sides, const BiddingConfig& config) {
             if (!finished) throw CallTakenBack{};
         }
         if (choice.call < 0) return rulesCall;
+        if (Deviations().size() > 4096) Deviations().clear();
+        if (choice.call != rulesCall) Deviations().insert(DeviationKey(before, before.BidRound, seat));
         ExpertBiddingStats().cards++;
         why = choice.Text(why);
         if (ChoiceCache().size() > 4096) ChoiceCache().clear();

@@ -20,7 +20,7 @@ struct GameState;
 struct BiddingConfig {
     // Layouts dealt for every call: a fixed number, so that a hand is bid the same way whatever
     // the machine's speed (a saved game replays with the same calls).
-    int layouts = 32;
+    int layouts = 24;
     // When given and set (from another thread), the solving stops between batches and no call
     // is chosen.
     const std::atomic<bool>* cancel = nullptr;
@@ -43,7 +43,9 @@ struct Rollouts {
     std::vector<int> candidates;
     std::vector<Layout> layouts;  // the owner of every card (the seat's own included)
     Relaxed relaxed = Relaxed::None;
-    std::vector<std::vector<FinalContract>> finals;  // [layout][candidate]
+    // [layout][2 * candidate + k]: k 0 the rules bid on for every seat; k 1 the seat's side
+    // passes after the candidate.
+    std::vector<std::vector<FinalContract>> finals;
     RubberPosition rubber;
 };
 

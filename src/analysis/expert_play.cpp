@@ -132,7 +132,7 @@ LayoutSample SampleForChoice(const ExpertView& v, const ExpertConfig& config, co
     LayoutSample sample;
     for (Relaxed level : {Relaxed::None, Relaxed::Points, Relaxed::Auction}) {
         sample.relaxed = level;
-        sample.layouts = SampleLayouts(v, wanted, 200 * wanted, level, v.seed, check);
+        sample.layouts = SampleLayouts(v, wanted, config.attemptsPerLayout * wanted, level, v.seed, check);
         if (static_cast<int>(sample.layouts.size()) >= least) break;
     }
     return sample;
@@ -243,19 +243,15 @@ int ContractValue(const ExpertView& v, int declarerTricks) {
     return RubberValue(v.rubber, SideOf(v.declarer), v.level, v.position.trump, v.doubled, declarerTricks);
 }
 
-void ShownByAuction(ExpertView& v) {
-    // The points may count length, so the high cards may be fewer than the minimum; and the
-    // calls stray from what they state: in self-play the real cards broke the bare ranges in
-    // about three decisions in ten, with these margins in about one in twenty-five.
-    constexpr int kPointsBelow = 5, kPointsAbove = 3, kLengthShort = 1;
+void ShownByAuction(ExpertView& v, const AuctionMargins& m) {
     for (int s = 1; s <= 4; ++s) {
         const SeatInfoRec& info = G.SeatInfo[s];
         if (info.ShownMaxPoints > 0) {
-            v.minPoints[s] = std::max(0, info.ShownMinPoints - kPointsBelow);
-            v.maxPoints[s] = std::max(info.ShownMaxPoints + kPointsAbove, v.minPoints[s]);
+            v.minPoints[s] = std::max(0, info.ShownMinPoints - m.pointsBelow);
+            v.maxPoints[s] = std::max(info.ShownMaxPoints + m.pointsAbove, v.minPoints[s]);
         }
         for (int suit = 1; suit <= 4; ++suit)
-            v.minLength[s][suit] = std::clamp(G.SuitInfo[s][suit].ShownLength - kLengthShort, 0, 13);
+            v.minLength[s][suit] = std::clamp(G.SuitInfo[s][suit].ShownLength - m.lengthShort, 0, 13);
     }
 }
 
@@ -277,6 +273,8 @@ ExpertView ExpertViewFromState(int seat) {
         for (int s = 1; s <= 4; ++s)
             if (G.PlayedCard[s][t] != 0 && CardSuit(G.PlayedCard[s][t]) != led) v.voidIn[s][led] = true;
     }
+    // In self-play the real cards broke the bare ranges in about three decisions in ten, with
+    // the default margins in about one in twenty-five.
     ShownByAuction(v);
     v.declarer = G.Declarer;
     v.level = CallLevel(G.Contract);

@@ -25,6 +25,7 @@ struct ExpertConfig {
     int minLayouts = 20;         // solved even when the budget is spent
     int maxLayouts = 120;
     int fixedLayouts = 0;        // when above 0: exactly this many, whatever the time (reproducible)
+    int attemptsPerLayout = 200; // deals tried for each layout wanted before the constraints are relaxed
     // When given and set (from another thread), the search stops before its next layout and
     // makes no choice (card 0, error "cancelled").
     const std::atomic<bool>* cancel = nullptr;
@@ -73,9 +74,13 @@ bool FitsAuction(const ExpertView& view, const Layout& layout, Relaxed level);
 // view, for the rubber position.
 int ContractValue(const ExpertView& view, int declarerTricks);
 
-// The auction's shown points and suit lengths of every seat, with the margins the calls stray
-// by, from the game state.
-void ShownByAuction(ExpertView& view);
+// The auction's shown points and suit lengths of every seat, from the game state, widened by
+// margins: the points may count length, so the high cards may be fewer than the minimum, and
+// the calls stray from what they state.
+struct AuctionMargins {
+    int pointsBelow = 5, pointsAbove = 3, lengthShort = 1;
+};
+void ShownByAuction(ExpertView& view, const AuctionMargins& margins = {});
 
 // Keeps the game state while it lives and puts it back (the hands' caches refreshed) when it
 // goes, however the scope ends: for asking the rules what they would do in another state.
