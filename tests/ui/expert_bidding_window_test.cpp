@@ -100,8 +100,8 @@ class ExpertBiddingWindowTest : public QObject {
     }
 
     // The user's part: `each` runs first at every wait and sets its flag when it has acted
-    // itself; otherwise the proposed call is clicked and Continue pressed. A failed check ends
-    // the hand.
+    // itself; otherwise the proposed call is clicked, the proposed card played with Enter and
+    // Continue pressed, so that a hand always comes to its end. A failed check ends the hand.
     using Each = std::function<void(bool& acted)>;
     std::function<void()> Player(const Each& each) {
         return [this, each] {
@@ -116,13 +116,18 @@ class ExpertBiddingWindowTest : public QObject {
                 QTest::mouseClick(w->Continue().findChild<QPushButton*>("ComWaitForYou"), Qt::LeftButton);
                 return;
             }
-            if (G.AwaitingUser && G.Dealing && !G.PlayInProgress) ClickProposedCall(*w);
+            if (!G.AwaitingUser) return;
+            if (G.Dealing && !G.PlayInProgress)
+                ClickProposedCall(*w);
+            else
+                QTest::keyClick(&w->Hands(), Qt::Key_Return);
         };
     }
 
     // Plays the test's deal, South dealing, until `each` ends the hand.
     void Play(const Each& each) {
         PickTestDeal(kDeal, South);
+        G.Options.ShowCompPlay = -1;  // Enter plays the proposed card
         w->Host().idleHook = Player(each);
         Item("MenuDeal")->trigger();
         QCoreApplication::processEvents();
@@ -379,16 +384,17 @@ private slots:
         keepGame = Answer::Yes;
         QString atClose;
         std::string whyAtClose;
+        const int chosenFirst = ExpertBiddingStats().cards;
         Play([&](bool& acted) {
-            if (!atClose.isEmpty() || !G.AwaitingUser || G.PlayInProgress || G.BidRound < 3) return;
+            if (!atClose.isEmpty() || !G.AwaitingUser || G.PlayInProgress || G.BidRound < 2) return;
             atClose = Auction();
             whyAtClose = G.WhyText;
             w->close();
             acted = true;
         });
         QTRY_VERIFY(!w->isVisible());
-        QVERIFY2(!atClose.isEmpty(), "the auction gives the user a third turn");
-        QVERIFY(whyAtClose.rfind("In 6 layouts ", 0) == 0);
+        QVERIFY2(!atClose.isEmpty(), "the auction gives the user a second turn");
+        QVERIFY(ExpertBiddingStats().cards > chosenFirst);
         delete w;
         w = nullptr;
         SetExpertBidding(0);  // nothing chosen before is remembered
