@@ -4,16 +4,19 @@
 #include "core/cards.h"
 #include "core/host.h"
 #include "core/state.h"
+#include "core/thinking.h"
 
 namespace kestrel {
 
 namespace {
 
-// The replay in progress: the user's seat and his calls, by round, taken before the clearing.
+// The replay in progress: the user's seat and his calls, by round, taken before the clearing;
+// and the round of the user's turn given up by the take-back (0: the round being bid).
 struct Replay {
     bool running = false;
     int user = 0;
     int calls[8] = {};
+    int abandonedRound = 0;
 };
 
 Replay& CurrentReplay() {
@@ -50,10 +53,27 @@ void ClearAuctionInferences() {
 }  // namespace
 
 bool UserTakesBackCall() {
-    // Only on the user's own turn, and only once he has a call to take back.
-    if (!G.AwaitingUser || !G.Dealing || G.HumanSeat == 0 || G.CurrentSeat != G.HumanSeat ||
-        G.BidRound < 2)
+    const int user = G.HumanSeat;
+    if (!G.Dealing || user == 0) return false;
+    // The round of the user's turn that is given up: he is asked again for his call of the
+    // round before it.
+    int abandoned = 0;
+    if (G.AwaitingUser) {
+        // On his own turn.
+        if (G.CurrentSeat != user) return false;
+        abandoned = G.BidRound;
+    } else if (ThinkingNow() && !G.PlayInProgress && !CurrentReplay().running) {
+        // While a computer player thinks about its call (or about the user's proposal): his
+        // last call is the one of this round when he has made it, else the one of the round
+        // before. The search is dropped and its call never made.
+        const bool calledThisRound = G.CurrentSeat != user && G.Calls[user][G.BidRound] >= 0;
+        abandoned = G.BidRound + (calledThisRound ? 1 : 0);
+    } else {
         return false;
+    }
+    // Only once he has a call to take back.
+    if (abandoned < 2) return false;
+    CurrentReplay().abandonedRound = abandoned;
     // The turn is abandoned and the explanations go with it.
     G.AwaitingUser = 0;
     G.AuctionWhatText.clear();
@@ -67,12 +87,14 @@ void ReplayAuction() {
     Host& host = GetHost();
     Replay& replay = CurrentReplay();
     // The round of the abandoned turn, and the user's seat.
-    const int r0 = G.BidRound;
+    const int r0 = replay.abandonedRound > 0 ? replay.abandonedRound : G.BidRound;
+    replay.abandonedRound = 0;
     const int user = G.HumanSeat;
     if (user == 0) return;
     G.PlayInterrupt = 0;
-    // The user's current entry is no call; his calls are kept for the replay.
-    G.Calls[user][r0] = -1;
+    // The user's current entry is no call (a turn given up after round 7 has none); his calls
+    // are kept for the replay.
+    if (r0 <= 7) G.Calls[user][r0] = -1;
     for (int round = 0; round <= 7; ++round) replay.calls[round] = G.Calls[user][round];
     replay.user = user;
     // The auction and everything the calls told the players start again from the deal.

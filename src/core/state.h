@@ -71,6 +71,10 @@ struct OptionsRec {
     // and West. Off: the rules play.
     int ExpertNorth = 0;
     int ExpertOpponents = 0;
+    // Expert bidding (the calls tried on layouts that fit the auction) for North and South's
+    // proposals, and for East and West. Off: the rules bid.
+    int ExpertBiddingNorth = 0;
+    int ExpertBiddingOpponents = 0;
     // The live coach: a note after the user's card that cost, or call that differs from the
     // rules' call.
     int Coach = 0;

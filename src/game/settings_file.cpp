@@ -22,9 +22,9 @@ namespace kestrel {
 
 namespace {
 
-constexpr int kLines = 20;
-// A file of an earlier version ends after its 18th or 19th line; the items of the later lines
-// then keep their defaults.
+constexpr int kLines = 21;
+// A file of an earlier version ends after its 18th, 19th or 20th line; the items of the later
+// lines then keep their defaults.
 constexpr int kEarlierLines = 18;
 
 // One item of the file: where it lives in the state, and the values it may take. A score
@@ -82,6 +82,7 @@ std::vector<std::vector<Item>> Layout(GameState& s) {
          Score(s.GameScore[3][2])},
         {Flag(o.ExpertNorth), Flag(o.ExpertOpponents)},
         {Flag(o.Coach)},
+        {Flag(o.ExpertBiddingNorth), Flag(o.ExpertBiddingOpponents)},
     };
 }
 
@@ -224,7 +225,7 @@ void SetDefaultSettings() {
 
 SettingsParse ParseSettings(const std::string& text) {
     SettingsParse r;
-    // 1. A file of text, of a sensible size, with its 18 to 20 lines.
+    // 1. A file of text, of a sensible size, with its 18 to 21 lines.
     if (text.size() > kMaxSettingsBytes) {
         r.problem = "the file is far too big";
         return r;

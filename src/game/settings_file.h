@@ -1,7 +1,8 @@
 // The settings file kstr.ini: every option, the rubber's scores and a game in progress, in
-// 20 lines of comma-separated items (texts in double quotes, flags -1/0, lines ended by CR LF).
-// The 19th line, the expert card play switches, and the 20th, the live coach, came later: a
-// file of 18 or 19 lines is read with what it lacks off.
+// 21 lines of comma-separated items (texts in double quotes, flags -1/0, lines ended by CR LF).
+// The 19th line, the expert card play switches, the 20th, the live coach, and the 21st, the
+// expert bidding switches, came later: a file of 18, 19 or 20 lines is read with what it lacks
+// off.
 // The functions take the file's path; where the file lives is the caller's choice.
 #pragma once
 

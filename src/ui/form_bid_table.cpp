@@ -11,6 +11,7 @@
 #include "bidding/rebid.h"
 #include "core/cards.h"
 #include "game/flow.h"
+#include "game/saved_game.h"
 #include "core/state.h"
 #include "ui/form_the_hands.h"
 #include "ui/form_why.h"
@@ -169,16 +170,16 @@ void FormBidTable::bidtable_Click(int index) {
         if (!G.TutorialRunning) G.IgnoreNextBidClick = 0;
         return;
     }
-    // Only on the user's turn.
-    if (busy_ || !G.AwaitingUser || !G.Dealing || G.HumanSeat == 0 ||
-        G.CurrentSeat != G.HumanSeat)
-        return;
-    // "rebid": the user takes back his last call; the bidding loop replays the auction and
-    // asks him for it again. The explanations of the abandoned turn go.
+    if (busy_ || !G.Dealing || G.HumanSeat == 0) return;
+    // "rebid": the user takes back his last call, on his turn or while a computer player
+    // thinks about its call; the bidding loop replays the auction and asks him for it again.
+    // The explanations of the abandoned turn go. Not while a saved game is entered for him.
     if (index == 2) {
-        if (UserTakesBackCall()) main_.SetWhy("");
+        if (!SavedGameReplaying() && UserTakesBackCall()) main_.SetWhy("");
         return;
     }
+    // A call only on the user's turn.
+    if (!G.AwaitingUser || G.CurrentSeat != G.HumanSeat) return;
     busy_ = true;
     int call = index;
     if (index == Double && G.DoubleState != 0) call = Redouble;

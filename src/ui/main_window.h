@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "analysis/expert_bidding.h"
 #include "analysis/expert_play.h"
 #include "game/hand_library.h"
 #include "core/host.h"
@@ -193,6 +194,13 @@ public:
         c.fixedLayouts = kExpertLayouts;
         return c;
     }();
+    // The expert bidding follows the options of its two menu items, with these settings (a
+    // fixed number of layouts a call, for the same reason). Tests set their own number.
+    void ApplyExpertBidding();
+    BiddingConfig biddingConfig;
+    // Installs the experts whose items changed while a search ran, once none runs: every
+    // KeepAlive asks.
+    void ApplyPendingExperts();
     // Whether an option's menu item is checked, by the item's object name.
     bool Checked(const char* objectName) const;
 
@@ -371,6 +379,8 @@ private:
     int lastHandSerial_ = 0, analysedSerial_ = 0;
     int lastHandCoach_ = -1;  // the coach's serial of the hand when it ended
     bool resizing_ = false;
+    // An expert's menu item changed while a search ran: installed when it has ended.
+    bool expertPlayPending_ = false, expertBiddingPending_ = false;
     // True while the program itself places a tool window: such moves are not remembered.
     bool placing_ = false;
     struct Placing {

@@ -1,12 +1,14 @@
 // The Layout and Options menus: the settings dialogs, the options' check marks, the expert
-// card play, the background colour.
+// card play and bidding, the background colour.
 #include "ui/main_window.h"
 
 #include <QColorDialog>
 #include <QMdiArea>
 #include <QMenuBar>
 
+#include "analysis/expert_bidding.h"
 #include "core/state.h"
+#include "core/thinking.h"
 #include "scoring/rubber.h"
 #include "ui/coach_note.h"
 #include "ui/form_bid_table.h"
@@ -56,6 +58,18 @@ void MDIKSTR::BuildOptionsMenu() {
             &QAction::toggled, this, [this](bool on) {
                 G.Options.ExpertOpponents = MenuFlag(on);
                 ApplyExpertPlay();
+            });
+    // The computer's calls by simulation, for North (and the user's proposals) and for the
+    // opponents; the next call follows the item.
+    connect(AddItem(options, "Expert B&idding for North", "MenuExpertBiddingNorth", true),
+            &QAction::toggled, this, [this](bool on) {
+                G.Options.ExpertBiddingNorth = MenuFlag(on);
+                ApplyExpertBidding();
+            });
+    connect(AddItem(options, "Expert Bidding for &the Opponents", "MenuExpertBiddingOpponents", true),
+            &QAction::toggled, this, [this](bool on) {
+                G.Options.ExpertBiddingOpponents = MenuFlag(on);
+                ApplyExpertBidding();
             });
     // The live coach: a note after the user's card that cost, or call that differs from the
     // rules' call.
@@ -165,9 +179,12 @@ void MDIKSTR::ApplyCheckMarks() {
     set("MenuDontScoreHand", G.Options.DontScoreHand);
     set("MenuExpertNorth", G.Options.ExpertNorth);
     set("MenuExpertOpponents", G.Options.ExpertOpponents);
+    set("MenuExpertBiddingNorth", G.Options.ExpertBiddingNorth);
+    set("MenuExpertBiddingOpponents", G.Options.ExpertBiddingOpponents);
     set("MenuCoach", G.Options.Coach);
     coachNote_->Switched(G.Options.Coach != 0);
     ApplyExpertPlay();
+    ApplyExpertBidding();
     if (G.Options.SameDealer) G.KeepDealer = -1;
     if (G.Options.SameHand) G.ReplayHand = -1;
     RubbersCaption();
@@ -176,9 +193,29 @@ void MDIKSTR::ApplyCheckMarks() {
 }
 
 void MDIKSTR::ApplyExpertPlay() {
-    // North-South (North's cards and the user's proposals), East-West.
-    const int sides = (G.Options.ExpertNorth ? 1 : 0) | (G.Options.ExpertOpponents ? 2 : 0);
-    SetExpertSides(sides, expertConfig);
+    expertPlayPending_ = true;
+    ApplyPendingExperts();
+}
+
+void MDIKSTR::ApplyExpertBidding() {
+    expertBiddingPending_ = true;
+    ApplyPendingExperts();
+}
+
+void MDIKSTR::ApplyPendingExperts() {
+    // A search in progress runs inside the adviser that would be replaced: the new one is
+    // installed once the search has ended, before the next decision.
+    if (ThinkingNow()) return;
+    // North-South (North's cards or calls and the user's proposals), East-West.
+    if (expertPlayPending_) {
+        expertPlayPending_ = false;
+        SetExpertSides((G.Options.ExpertNorth ? 1 : 0) | (G.Options.ExpertOpponents ? 2 : 0), expertConfig);
+    }
+    if (expertBiddingPending_) {
+        expertBiddingPending_ = false;
+        SetExpertBidding((G.Options.ExpertBiddingNorth ? 1 : 0) | (G.Options.ExpertBiddingOpponents ? 2 : 0),
+                         biddingConfig);
+    }
 }
 
 void MDIKSTR::ApplyBackground() {

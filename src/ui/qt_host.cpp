@@ -57,6 +57,8 @@ void QtHost::Turn(long deadline) {
     pauseEnd_.stop();
     // The tool windows stay beside the card table.
     main_.KeepToolsInPlace();
+    // An expert switched during a search takes over once the search has ended.
+    main_.ApplyPendingExperts();
     if (claiming) {
         // The claim ends with the last trick; until then the user's turns and the pauses are
         // answered here.

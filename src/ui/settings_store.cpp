@@ -139,6 +139,8 @@ FileResult MDIKSTR::WriteSettingsFile() {
     G.Options.WhyAlwaysUp = flag("MenuWhy");
     G.Options.ExpertNorth = flag("MenuExpertNorth");
     G.Options.ExpertOpponents = flag("MenuExpertOpponents");
+    G.Options.ExpertBiddingNorth = flag("MenuExpertBiddingNorth");
+    G.Options.ExpertBiddingOpponents = flag("MenuExpertBiddingOpponents");
     G.Options.Coach = flag("MenuCoach");
     G.OneLevelMode = Checked("MenuThrowThem") ? 1 : Checked("MenuPlayThem") ? 2
                      : Checked("MenuScoreThem") ? 3 : 0;

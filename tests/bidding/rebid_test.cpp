@@ -1,10 +1,14 @@
 #include "bidding/rebid.h"
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "bidding/auction.h"
 #include "bidding/evaluation.h"
+#include "core/thinking.h"
 #include "game/flow.h"
 #include "test_util.h"
 
@@ -205,6 +209,107 @@ TEST_F(Rebid, NotWhenItIsNotTheUsersTurn) {
     EXPECT_FALSE(UserTakesBackCall());
     EXPECT_EQ(G.PlayInterrupt, 0);
 }
+
+// A computer player that thinks about the calls of one seat beside the wait loop, as the
+// expert bidder does: its search runs until the host lets it finish or it is dropped, and a
+// dropped search makes no call.
+class ThinkingHost : public RebidHost {
+public:
+    bool ThinksInBackground() override { return true; }
+    void KeepAlive() override {
+        if (ThinkingNow()) {
+            if (whileThinking) whileThinking();
+            return;
+        }
+        RebidHost::KeepAlive();
+    }
+    std::function<void()> whileThinking;
+};
+
+struct TakeBackWhileThinking {
+    const char* name;
+    int seat, round;        // the seat thinking about its call, and the round
+    int askedAgainRound;    // the user's turn he is taken back to (0: the take-back is refused)
+    std::vector<int> calls; // the user's calls, the one made again included
+};
+
+class RebidWhileThinking : public Rebid, public ::testing::WithParamInterface<TakeBackWhileThinking> {};
+
+TEST_P(RebidWhileThinking, DropsTheSearchAndAsksForTheUsersLastCallAgain) {
+    const TakeBackWhileThinking& c = GetParam();
+    // The auction as it goes without a take-back.
+    host.scriptedCalls = {MakeBid(1, Spades), MakeBid(3, Spades), Pass};
+    GetBid();
+    const std::vector<Snapshot> plain = host.turns;
+    ASSERT_GE(plain.size(), 3u);
+    int plainCalls[5][8];
+    for (int seat = 1; seat <= 4; ++seat)
+        for (int r = 0; r <= 7; ++r) plainCalls[seat][r] = G.Calls[seat][r];
+
+    SetUp();
+    ThinkingHost thinking;
+    SetHost(thinking);
+    thinking.scriptedCalls.assign(c.calls.begin(), c.calls.end());
+    std::atomic<bool> finish{false};
+    int searches = 0, finished = 0, tried = 0, takenBack = 0, turnsBefore = 0;
+    thinking.whileThinking = [&] {
+        if (G.CurrentSeat == c.seat && G.BidRound == c.round && tried == 0) {
+            ++tried;
+            turnsBefore = static_cast<int>(thinking.turns.size());
+            if (UserTakesBackCall()) {
+                ++takenBack;
+                return;
+            }
+        }
+        finish = true;
+    };
+    CallAdviser adviser;
+    adviser.wants = [&](int seat) { return seat == c.seat; };
+    adviser.advise = [&](int, const GameState&, int rulesCall, std::string&) {
+        ++searches;
+        finish = false;
+        const bool done = ThinkWhileWaiting([&](const std::atomic<bool>& cancel) {
+            while (!cancel && !finish) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        if (!done) throw CallTakenBack{};
+        ++finished;
+        return rulesCall;
+    };
+    SetCallAdviser(adviser);
+    GetBid();
+    SetCallAdviser({});
+    SetHost(host);
+
+    ASSERT_EQ(tried, 1);
+    EXPECT_EQ(takenBack, c.askedAgainRound > 0 ? 1 : 0);
+    // Every search but the dropped one ended in its call.
+    EXPECT_EQ(finished, searches - takenBack);
+    EXPECT_FALSE(ThinkingNow());
+    EXPECT_EQ(G.PlayInterrupt, 0);
+    if (c.askedAgainRound > 0) {
+        // The next turn is the one of the call taken back, with everything as it was then.
+        ASSERT_GT(thinking.turns.size(), static_cast<size_t>(turnsBefore));
+        ExpectSame(thinking.turns[turnsBefore], plain[c.askedAgainRound - 1]);
+        EXPECT_EQ(thinking.table.clearedSeats, 4);
+    }
+    // The user made the same calls again: the auction ends as it did.
+    for (int seat = 1; seat <= 4; ++seat)
+        for (int r = 0; r <= 7; ++r) EXPECT_EQ(G.Calls[seat][r], plainCalls[seat][r]) << seat << " " << r;
+}
+
+// South deals: in each round West, North and East call after him.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RebidWhileThinking,
+    ::testing::Values(
+        TakeBackWhileThinking{"west_after_the_users_first_call", West, 1, 1,
+                              {MakeBid(1, Spades), MakeBid(1, Spades), MakeBid(3, Spades), Pass}},
+        TakeBackWhileThinking{"east_after_the_users_second_call", East, 2, 2,
+                              {MakeBid(1, Spades), MakeBid(3, Spades), MakeBid(3, Spades), Pass}},
+        TakeBackWhileThinking{"the_users_proposal_in_round_two", South, 2, 1,
+                              {MakeBid(1, Spades), MakeBid(1, Spades), MakeBid(3, Spades), Pass}},
+        TakeBackWhileThinking{"nothing_to_take_back_yet", South, 1, 0,
+                              {MakeBid(1, Spades), MakeBid(3, Spades), Pass}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace kestrel::test

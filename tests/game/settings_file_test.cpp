@@ -67,7 +67,7 @@ protected:
     std::string path;
 };
 
-const char* const kDefaultLines[20] = {
+const char* const kDefaultLines[21] = {
     "\"\",\"\",\"\",0",
     "0,0,0,0,\"\"",
     "2159,-1,-1,-1,-1",
@@ -88,6 +88,7 @@ const char* const kDefaultLines[20] = {
     "0,0,0,0",
     "0,0",
     "0",
+    "0,0",
 };
 
 TEST_F(SettingsFileTest, FirstStartWritesTheDefaultLines) {
@@ -97,8 +98,8 @@ TEST_F(SettingsFileTest, FirstStartWritesTheDefaultLines) {
     EXPECT_FALSE(r.damaged);
     EXPECT_TRUE(r.write.ok) << r.write.error;
     std::vector<std::string> lines = Lines(ReadFile(path));
-    ASSERT_EQ(lines.size(), 20u);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(lines[i], kDefaultLines[i]) << "line " << i + 1;
+    ASSERT_EQ(lines.size(), 21u);
+    for (int i = 0; i < 21; ++i) EXPECT_EQ(lines[i], kDefaultLines[i]) << "line " << i + 1;
     EXPECT_EQ(G.Aggressiveness[2], 2);
     // Read back, nothing changes and nothing is reported.
     SettingsRead again = ReadSettings(path);
@@ -138,6 +139,7 @@ void SetEveryItem() {
     G.GameScore[2][1] = 0, G.GameScore[2][2] = 60, G.GameScore[3][1] = 0, G.GameScore[3][2] = 0;
     G.Options.ExpertNorth = 0, G.Options.ExpertOpponents = -1;
     G.Options.Coach = -1;
+    G.Options.ExpertBiddingNorth = -1, G.Options.ExpertBiddingOpponents = 0;
 }
 
 TEST_F(SettingsFileTest, WrittenFileReadsBackEveryItemUnchanged) {
@@ -156,6 +158,8 @@ TEST_F(SettingsFileTest, WrittenFileReadsBackEveryItemUnchanged) {
     EXPECT_EQ(G.Options.ExpertNorth, 0);
     EXPECT_EQ(G.Options.ExpertOpponents, -1);
     EXPECT_EQ(G.Options.Coach, -1);
+    EXPECT_EQ(G.Options.ExpertBiddingNorth, -1);
+    EXPECT_EQ(G.Options.ExpertBiddingOpponents, 0);
     // Applied: the part scores from the open game row, Same Dealer and Same Hand in force.
     EXPECT_EQ(G.PartScore[1], 0);
     EXPECT_EQ(G.PartScore[2], 60);
@@ -177,33 +181,39 @@ TEST_F(SettingsFileTest, FileOfAnEarlierVersionWithBareLineFeedsAndBlanksIsRead)
 }
 
 // A file written before the expert switches existed ends after 18 lines, one written before
-// the coach after 19: it is read whole, with what it lacks off whatever was in memory, and
-// nothing is reported; the next write adds the missing lines at their defaults.
+// the coach after 19, one written before the expert bidding after 20: it is read whole, with
+// what it lacks off whatever was in memory, and nothing is reported; the next write adds the
+// missing lines at their defaults.
 TEST_F(SettingsFileTest, FilesOfEarlierVersionsReadWithTheLaterSwitchesOff) {
-    for (int count : {18, 19}) {
+    for (int count : {18, 19, 20}) {
         for (const char* ending : {"\r\n", "\r\n\r\n"}) {
             SCOPED_TRACE(std::to_string(count) + " lines");
             std::string text;
             for (int i = 0; i < count; ++i) text += std::string(kDefaultLines[i]) + "\r\n";
             text.replace(text.find("2,2,2,2"), 7, "1,2,3,4");
-            if (count == 19) text.replace(text.rfind("0,0\r\n"), 5, "-1,0\r\n");
+            if (count >= 19) text.replace(text.rfind("0,0\r\n"), 5, "-1,0\r\n");
+            if (count == 20) text.replace(text.rfind("0\r\n"), 3, "-1\r\n");
             text.replace(text.size() - 2, 2, ending);  // a blank line after the last is allowed
             fs::create_directories(fs::path(path).parent_path());
             WriteFile(path, text);
             G.Options.ExpertNorth = G.Options.ExpertOpponents = G.Options.Coach = -1;
+            G.Options.ExpertBiddingNorth = G.Options.ExpertBiddingOpponents = -1;
             SettingsRead r = ReadSettings(path);
             EXPECT_FALSE(r.damaged) << r.problem;
             EXPECT_TRUE(r.fallbacks.empty());
             EXPECT_EQ(G.Aggressiveness[4], 4);
-            EXPECT_EQ(G.Options.ExpertNorth, count == 19 ? -1 : 0);
+            EXPECT_EQ(G.Options.ExpertNorth, count >= 19 ? -1 : 0);
             EXPECT_EQ(G.Options.ExpertOpponents, 0);
-            EXPECT_EQ(G.Options.Coach, 0);
+            EXPECT_EQ(G.Options.Coach, count == 20 ? -1 : 0);
+            EXPECT_EQ(G.Options.ExpertBiddingNorth, 0);
+            EXPECT_EQ(G.Options.ExpertBiddingOpponents, 0);
             EXPECT_TRUE(Others().empty()) << "nothing kept aside";
             ASSERT_TRUE(WriteSettings(path).ok);
             std::vector<std::string> lines = Lines(ReadFile(path));
-            ASSERT_EQ(lines.size(), 20u);
-            EXPECT_EQ(lines[18], count == 19 ? "-1,0" : "0,0");
-            EXPECT_EQ(lines[19], "0");
+            ASSERT_EQ(lines.size(), 21u);
+            EXPECT_EQ(lines[18], count >= 19 ? "-1,0" : "0,0");
+            EXPECT_EQ(lines[19], count == 20 ? "-1" : "0");
+            EXPECT_EQ(lines[20], "0,0");
         }
     }
 }
@@ -214,7 +224,7 @@ TEST_F(SettingsFileTest, CoachSwitchRoundTrips) {
         G.Options.Coach = coach;
         ASSERT_TRUE(WriteSettings(path).ok);
         std::vector<std::string> lines = Lines(ReadFile(path));
-        ASSERT_EQ(lines.size(), 20u);
+        ASSERT_EQ(lines.size(), 21u);
         EXPECT_EQ(lines[19], line);
         EXPECT_EQ(lines[18], "0,0");
         G.Options.Coach = 7;
@@ -224,20 +234,36 @@ TEST_F(SettingsFileTest, CoachSwitchRoundTrips) {
     }
 }
 
-// The expert switches go into the 19th line and come back from it, each on its own.
+// The expert switches go into their lines and come back from them, each on its own and apart
+// from the other pair: the card play's in the 19th line, the bidding's in the 21st.
 TEST_F(SettingsFileTest, ExpertSwitchesRoundTrip) {
-    for (auto [north, opponents, line] : {std::tuple{-1, 0, "-1,0"}, std::tuple{0, -1, "0,-1"},
-                                          std::tuple{-1, -1, "-1,-1"}, std::tuple{0, 0, "0,0"}}) {
-        G.Options.ExpertNorth = north;
-        G.Options.ExpertOpponents = opponents;
-        ASSERT_TRUE(WriteSettings(path).ok);
-        EXPECT_EQ(Lines(ReadFile(path))[18], line);
-        G.Options.ExpertNorth = G.Options.ExpertOpponents = 7;
-        SettingsRead r = ReadSettings(path);
-        EXPECT_FALSE(r.damaged) << r.problem;
-        EXPECT_EQ(G.Options.ExpertNorth, north) << line;
-        EXPECT_EQ(G.Options.ExpertOpponents, opponents) << line;
+    struct Pair {
+        int OptionsRec::*north;
+        int OptionsRec::*opponents;
+        std::size_t line, otherLine;
+    };
+    for (Pair pair : {Pair{&OptionsRec::ExpertNorth, &OptionsRec::ExpertOpponents, 18, 20},
+                      Pair{&OptionsRec::ExpertBiddingNorth, &OptionsRec::ExpertBiddingOpponents, 20, 18}}) {
+        for (auto [north, opponents, line] : {std::tuple{-1, 0, "-1,0"}, std::tuple{0, -1, "0,-1"},
+                                              std::tuple{-1, -1, "-1,-1"}, std::tuple{0, 0, "0,0"}}) {
+            SCOPED_TRACE("line " + std::to_string(pair.line + 1) + ": " + line);
+            G.Options.*pair.north = north;
+            G.Options.*pair.opponents = opponents;
+            ASSERT_TRUE(WriteSettings(path).ok);
+            std::vector<std::string> lines = Lines(ReadFile(path));
+            ASSERT_EQ(lines.size(), 21u);
+            EXPECT_EQ(lines[pair.line], line);
+            EXPECT_EQ(lines[pair.otherLine], "0,0");
+            G.Options.*pair.north = G.Options.*pair.opponents = 7;
+            SettingsRead r = ReadSettings(path);
+            EXPECT_FALSE(r.damaged) << r.problem;
+            EXPECT_TRUE(r.fallbacks.empty());
+            EXPECT_EQ(G.Options.*pair.north, north);
+            EXPECT_EQ(G.Options.*pair.opponents, opponents);
+        }
     }
+    EXPECT_EQ(G.Options.ExpertNorth, 0);
+    EXPECT_EQ(G.Options.ExpertBiddingNorth, 0);
 }
 
 struct DamagedCase {
@@ -291,9 +317,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"missing_item", Replaced("2,2,2,2", "2,2,2")},
         DamagedCase{"extra_item", Replaced("-1,-1\r\n", "-1,-1,-1\r\n")},
         DamagedCase{"open_quote", Replaced("0,0,0,0,\"\"", "0,0,0,0,\" 12: 1")},
-        DamagedCase{"twenty_one_lines", DefaultText() + "1,2,3\r\n"},
+        DamagedCase{"twenty_two_lines", DefaultText() + "1,2\r\n"},
         DamagedCase{"coach_line_of_two", Replaced("0,0\r\n0\r\n", "0,0\r\n0,0\r\n")},
         DamagedCase{"coach_word", Replaced("0,0\r\n0\r\n", "0,0\r\non\r\n")},
+        DamagedCase{"expert_bidding_line_of_one", Replaced("\r\n0\r\n0,0\r\n", "\r\n0\r\n0\r\n")},
+        DamagedCase{"expert_bidding_word", Replaced("\r\n0\r\n0,0\r\n", "\r\n0\r\n0,on\r\n")},
         DamagedCase{"expert_line_of_three", Replaced("0,0,0,0\r\n0,0\r\n", "0,0,0,0\r\n0,0,0\r\n")},
         DamagedCase{"expert_word", Replaced("0,0,0,0\r\n0,0\r\n", "0,0,0,0\r\non,0\r\n")},
         DamagedCase{"huge", DefaultText() + std::string(100000, ' ')},
@@ -364,7 +392,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    "line 15 item 2"},
                       FallbackCase{"expert_flag_of_2", "0,0,0,0\r\n0,0\r\n", "0,0,0,0\r\n0,2\r\n",
                                    "line 19 item 2"},
-                      FallbackCase{"coach_flag_of_1", "0,0\r\n0\r\n", "0,0\r\n1\r\n", "line 20 item 1"}),
+                      FallbackCase{"coach_flag_of_1", "0,0\r\n0\r\n0,0", "0,0\r\n1\r\n0,0", "line 20 item 1"},
+                      FallbackCase{"expert_bidding_flag_of_1", "\r\n0\r\n0,0\r\n", "\r\n0\r\n1,0\r\n",
+                                   "line 21 item 1"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Scores as large as a number can be would overflow with the next points: they are held at

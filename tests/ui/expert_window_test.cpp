@@ -60,13 +60,7 @@ class ExpertWindowTest : public QObject {
     QTimer poll;  // acts while a search runs, as a user's click would arrive
 
     QAction* Item(const char* name) { return w->findChild<QAction*>(name); }
-    QStringList Lines() {
-        QFile f(QDir(dir.path()).filePath("kstr.ini"));
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        QStringList lines = QString::fromLatin1(f.readAll()).split("\r\n");
-        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-        return lines;
-    }
+    QStringList Lines() { return SettingsFileLines(dir.path()); }
 
     // The game window as the program starts it, with the settings file of the test.
     void Open() {
@@ -139,7 +133,7 @@ private slots:
         QCOMPARE(opponents->text(), QString("Expert Card Play for the &Opponents"));
         QVERIFY(north->isCheckable() && !north->isChecked() && !opponents->isChecked());
         QCOMPARE(ExpertSides(), 0);
-        QCOMPARE(Lines().size(), 20);
+        QCOMPARE(Lines().size(), 21);
         QCOMPARE(Lines()[18], QString("0,0"));
         opponents->trigger();
         QCOMPARE(ExpertSides(), 2);

@@ -94,14 +94,7 @@ class SettingsTest : public QObject {
 
     QAction* Item(const char* name) { return w->findChild<QAction*>(name); }
     QString File() { return QDir(dir.path()).filePath("kstr.ini"); }
-    QStringList Lines() {
-        QFile f(File());
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        QString text = QString::fromLatin1(f.readAll());
-        QStringList lines = text.split("\r\n");
-        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-        return lines;
-    }
+    QStringList Lines() { return SettingsFileLines(dir.path()); }
 
     // A main window as the program makes it, before it starts.
     void Make() {
@@ -245,10 +238,11 @@ private slots:
         QCOMPARE(SettingsFilePath(), File());
         Open();
         QStringList lines = Lines();
-        QCOMPARE(lines.size(), 20);
+        QCOMPARE(lines.size(), 21);
         QCOMPARE(lines[3], QString("50,150,50,150,16711680"));
         QCOMPARE(lines[18], QString("0,0"));  // the expert card play off
         QCOMPARE(lines[19], QString("0"));    // the coach off
+        QCOMPARE(lines[20], QString("0,0"));  // the expert bidding off
         QVERIFY(questions.isEmpty());
     }
 
@@ -306,7 +300,7 @@ private slots:
         ChooseColour(QColor(10, 20, 30));
         // In the file before the program closes: red 10, green 20, blue 30 as one number.
         QCOMPARE(Lines()[3].section(',', 4), QString::number(10 + 20 * 256 + 30 * 65536));
-        QCOMPARE(Lines().size(), 20);
+        QCOMPARE(Lines().size(), 21);
     }
 
     void failedWritesAreToldOnce() {
@@ -329,7 +323,7 @@ private slots:
         Open();
         QCOMPARE(questions.size(), 1);
         QVERIFY(questions[0].contains(".bad"));
-        QCOMPARE(Lines().size(), 20);
+        QCOMPARE(Lines().size(), 21);
         QStringList bad = QDir(dir.path()).entryList({"*.bad"}, QDir::Files);
         QCOMPARE(bad.size(), 1);
     }

@@ -2,6 +2,8 @@
 // bidding box.
 #pragma once
 
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
@@ -26,6 +28,16 @@ inline MDIKSTR* OpenTestWindow(QSize size) {
     w->Load();
     w->Host().askHook = [](const std::string&, Buttons) { return Answer::Ok; };
     return w;
+}
+
+// The lines of the settings file in the folder, without their line ends; none when it cannot be
+// read.
+inline QStringList SettingsFileLines(const QString& folder) {
+    QFile f(QDir(folder).filePath("kstr.ini"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList lines = QString::fromLatin1(f.readAll()).split("\r\n");
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
 }
 
 // The next deal plays exactly these cards, dealt by the given seat.
