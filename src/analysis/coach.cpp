@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/expert_bidding.h"
 #include "core/cards.h"
 #include "core/text.h"
 #include "core/state.h"
@@ -244,6 +245,7 @@ void KeepCall(int player, int call, int proposal, const std::string& proposalWhy
     k.call = call;
     k.proposal = proposal;
     k.proposalWhy = proposalWhy;
+    k.byExpert = (ExpertBiddingSides() & SideOf(player)) != 0;
     k.whatText = G.HumanWhatText;
     k.shownMin = G.SeatInfo[player].ShownMinPoints;
     k.shownMax = G.SeatInfo[player].ShownMaxPoints;
@@ -318,7 +320,9 @@ std::string LengthsText(const int lengths[5]) {
 
 std::string WhyNotYourCall(const CoachCall& c) {
     if (c.Agreed()) return "";
-    std::string t = "Why not your call: you chose " + CallWords(c.call) + ", the rules " + CallWords(c.proposal) + ".";
+    // Who proposed the call: the rules, or the expert bidder when it judges the user's calls.
+    const std::string proposer = c.byExpert ? "the expert" : "the rules";
+    std::string t = "Why not your call: you chose " + CallWords(c.call) + ", " + proposer + " " + CallWords(c.proposal) + ".";
     const std::string what = std::string(TrimBlanks(c.whatText));
     if (!what.empty()) t += "\nYour call: " + what;
     // The points against the range the call shows; no range when the call showed none.
@@ -331,7 +335,7 @@ std::string WhyNotYourCall(const CoachCall& c) {
     }
     t += "; " + LengthsText(c.lengths);
     if (!c.square && what.find("square hand") != std::string::npos) t += ", not a square hand";
-    t += ".\nThe rules' call, " + CallWords(c.proposal) + ":";
+    t += ".\n" + std::string(c.byExpert ? "The expert's call, " : "The rules' call, ") + CallWords(c.proposal) + ":";
     const std::string why = std::string(TrimBlanks(c.proposalWhy));
     t += why.empty() ? " no reasons given." : " " + why;
     return t;

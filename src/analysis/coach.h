@@ -120,6 +120,7 @@ struct CoachCall {
     int call = 0;
     int proposal = 0;  // the engine's call at that turn
     std::string proposalWhy;
+    bool byExpert = false;  // the proposal was the expert bidder's, not the rules
     std::string whatText;  // the meaning of the user's call
     int shownMin = 0, shownMax = 0;
     // The caller's hand as the game counted it when he called: his points, his suit lengths

@@ -120,6 +120,25 @@ TEST_F(CoachCallAtTheTable, OpeningBelowTheRangeIsNamed) {
     EXPECT_GT(text.size(), head.size() + 10) << "the rules' reasons follow";
 }
 
+// With the expert bidding for the user's side, his proposal is the expert's call: the note names
+// the expert, not the rules.
+TEST(WhyNotYourCall, NamesTheExpertWhenTheProposalWasItsCall) {
+    CoachCall k;
+    k.call = MakeBid(2, Hearts);
+    k.proposal = MakeBid(4, Hearts);
+    k.byExpert = true;
+    k.points = 8;
+    k.lengths[Spades] = 4;
+    k.lengths[Hearts] = 4;
+    k.lengths[Diamonds] = 3;
+    k.lengths[Clubs] = 2;
+    k.proposalWhy = "In 24 layouts that fit the auction, 4 Hearts scores +420 on average.";
+    EXPECT_EQ(WhyNotYourCall(k), "Why not your call: you chose 2 Hearts, the expert 4 Hearts.\n"
+                                 "Your hand: 8 points; 4 spades, 4 hearts, 3 diamonds, 2 clubs.\n"
+                                 "The expert's call, 4 Hearts: In 24 layouts that fit the auction, 4 Hearts scores "
+                                 "+420 on average.");
+}
+
 TEST(CallWords, NamesEveryKindOfCall) {
     EXPECT_EQ(CallWords(Pass), "Pass");
     EXPECT_EQ(CallWords(Double), "Double");
