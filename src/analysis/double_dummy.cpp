@@ -123,6 +123,17 @@ int TrickWinnerOf(const std::array<int, 4>& cards, int leader, int trump) {
 
 namespace {
 
+// Each card of a solver's answer, with the cards equal to it, and the tricks after it.
+CardTricks CardsOf(const futureTricks& fut) {
+    CardTricks out;
+    for (int k = 0; k < fut.cards; ++k) {
+        out.cards.emplace_back(CardOfSolver(fut.suit[k], fut.rank[k]), fut.score[k]);
+        for (int rank = 2; rank <= 14; ++rank)
+            if (fut.equals[k] & (1 << rank)) out.cards.emplace_back(CardOfSolver(fut.suit[k], rank), fut.score[k]);
+    }
+    return out;
+}
+
 // The solver's answer for the seat to play: each card it reports, with the cards equal to it,
 // and the tricks the side takes after it. solutions 2: the best cards only; 3: every card.
 CardTricks SolveCards(const PlayPosition& p, int solutions) {
@@ -138,12 +149,7 @@ CardTricks SolveCards(const PlayPosition& p, int solutions) {
         out.error = SolverError(code);
         return out;
     }
-    for (int k = 0; k < fut.cards; ++k) {
-        out.cards.emplace_back(CardOfSolver(fut.suit[k], fut.rank[k]), fut.score[k]);
-        for (int rank = 2; rank <= 14; ++rank)
-            if (fut.equals[k] & (1 << rank)) out.cards.emplace_back(CardOfSolver(fut.suit[k], rank), fut.score[k]);
-    }
-    return out;
+    return CardsOf(fut);
 }
 
 }  // namespace
@@ -161,6 +167,38 @@ BestPlay SolvePosition(const PlayPosition& p) {
 }
 
 CardTricks SolveAllCards(const PlayPosition& p) { return SolveCards(p, 3); }
+
+std::vector<CardTricks> SolveAllCards(const std::vector<PlayPosition>& positions, const std::atomic<bool>* cancel) {
+    StartSolver();
+    std::vector<CardTricks> out;
+    auto batch = std::make_unique<boards>();
+    auto solved = std::make_unique<solvedBoards>();
+    for (size_t first = 0; first < positions.size(); first += MAXNOOFBOARDS) {
+        if (Cancelled(cancel)) return {};
+        const size_t n = std::min<size_t>(MAXNOOFBOARDS, positions.size() - first);
+        batch->noOfBoards = static_cast<int>(n);
+        for (size_t i = 0; i < n; ++i) {
+            batch->deals[i] = PositionDeal(positions[first + i]);
+            batch->target[i] = -1;
+            batch->solutions[i] = 3;
+            batch->mode[i] = 1;
+        }
+        int code;
+        {
+            std::lock_guard<std::mutex> lock(SolverLock());
+            code = SolveAllChunksBin(batch.get(), solved.get(), 1);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            if (code != RETURN_NO_FAULT) {
+                out.push_back({});
+                out.back().error = SolverError(code);
+            } else {
+                out.push_back(CardsOf(solved->solvedBoard[i]));
+            }
+        }
+    }
+    return out;
+}
 
 ContractTricks SolveContracts(const std::vector<ContractDeal>& deals, const std::atomic<bool>* cancel) {
     StartSolver();

@@ -95,6 +95,10 @@ struct CardTricks {
     std::string error;
 };
 CardTricks SolveAllCards(const PlayPosition& p);
+// The same for many positions at once, on every core the solver has; empty when cancelled
+// (checked between batches).
+std::vector<CardTricks> SolveAllCards(const std::vector<PlayPosition>& positions,
+                                      const std::atomic<bool>* cancel = nullptr);
 
 // A whole deal to be solved for one declarer in one strain.
 struct ContractDeal {

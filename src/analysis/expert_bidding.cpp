@@ -7,6 +7,7 @@
 #include <set>
 #include <memory>
 
+#include "analysis/auction_replay.h"
 #include "analysis/coach.h"
 #include "bidding/auction.h"
 #include "bidding/evaluation.h"
@@ -27,28 +28,6 @@ int CheapestBid(int seat, int strain) {
         if (IsLegalCall(seat, MakeBid(level, strain))) return MakeBid(level, strain);
     return 0;
 }
-
-// The host of the rollouts: nothing is shown, nobody is asked, and the first call of the
-// rollout is the candidate, made as a recorded call.
-class RolloutHost : public Host {
-public:
-    void KeepAlive() override {}
-    long Now() override { return 0; }
-    Answer Ask(const std::string&, Buttons, Icon, const std::string&, Answer defaultButton) override {
-        return defaultButton;
-    }
-    bool ContinuesToNextDeal() override { return false; }
-    bool SubstituteCall(int, int& call) override {
-        if (candidate_ < 0) return false;
-        call = candidate_;
-        candidate_ = -1;
-        return true;
-    }
-    void Next(int candidate) { candidate_ = candidate; }
-
-private:
-    int candidate_ = -1;
-};
 
 // The auction from the seat's call to its end, with the candidate as that call. The other side
 // bids by the rules; so does the seat's side, unless sidePasses: then it passes at every later
@@ -80,57 +59,6 @@ FinalContract FinishAuction(int seat, int candidate, bool sidePasses, RolloutHos
         if (f.declarer == 0) f.level = 0;
     }
     return f;
-}
-
-// The deviations: calls the expert made that the rules would not have, by deal, round and seat.
-// The rules cannot be asked to reproduce them when the auction is replayed on a layout.
-std::set<std::string>& Deviations() {
-    static std::set<std::string> deviations;
-    return deviations;
-}
-
-std::string DealKey(const GameState& s) {
-    std::string k = std::to_string(s.HandNumber) + ':';
-    for (int card = 1; card <= 52; ++card) k += static_cast<char>('0' + s.CardOwner[card]);
-    return k;
-}
-
-std::string DeviationKey(const GameState& s, int round, int seat) {
-    return DealKey(s) + '|' + std::to_string(round) + '|' + std::to_string(seat);
-}
-
-// The auction so far replayed from the deal with the cards dealt as owner says: the seat's own
-// calls, the user's and the expert's deviations are made as recorded, every other call by the
-// rules, and each must come out as recorded. The game state is then what the rules would hold at the seat's
-// turn had the cards lain so. False at the first call that differs.
-bool ReplayOnLayout(const GameState& before, const int* owner, int seat, RolloutHost& host) {
-    G = before;
-    std::copy(owner + 1, owner + 53, G.CardOwner + 1);
-    RebuildHandsInCardOrder();
-    for (int s = 1; s <= 4; ++s) {
-        G.SeatInfo[s] = {};
-        for (int suit = 0; suit <= 4; ++suit) G.SuitInfo[s][suit] = {};
-    }
-    EvaluateHands();
-    ResetAuctionRecord();
-    G.HumanSeat = 0;
-    G.CurrentSeat = G.Dealer;
-    while (!(G.BidRound == before.BidRound && G.CurrentSeat == seat)) {
-        if (G.BidRound > 7 || (G.PassCount >= 3 && G.BidRound >= 2) || G.PassCount >= 4) return false;
-        const int x = G.CurrentSeat, round = G.BidRound;
-        const int recorded = before.Calls[x][round];
-        G.WhyText.clear();
-        if (x == seat || (before.HumanSeat != 0 && x == before.HumanSeat) ||
-            Deviations().count(DeviationKey(before, round, x))) {
-            host.Next(recorded);
-            G.Calls[x][round] = -1;
-            Bid2Screen(x);
-        } else {
-            DecideCallForSeatToAct();
-        }
-        if (G.Calls[x][round] != recorded) return false;
-    }
-    return true;
 }
 
 std::string SignedPoints(long sum, int of) {
@@ -181,14 +109,8 @@ Rollouts RollOut(const GameState& before, int seat, const std::vector<int>& cand
     r.seat = seat;
     r.candidates = candidates;
     // The real state and host come back however this ends.
-    GameStateKeeper keeper;
-    struct HostBack {
-        Host& host = GetHost();
-        ~HostBack() { SetHost(host); }
-    } hostBack;
-    RolloutHost silent;
-    SetHost(silent);
-    RulesAloneScope rulesAlone;
+    ReplayScope scope;
+    RolloutHost& silent = scope.Silent();
 
     G = before;
     HandsChanged();
@@ -216,7 +138,7 @@ Rollouts RollOut(const GameState& before, int seat, const std::vector<int>& cand
         return w;
     };
     const LayoutSample sample = SampleForChoice(view, sampling, [&](const Layout& layout) {
-        return ReplayOnLayout(before, whole(layout).owner, seat, silent);
+        return ReplayOnLayout(before, whole(layout).owner, seat, seat, silent);
     });
     r.relaxed = sample.relaxed;
 
@@ -227,7 +149,7 @@ Rollouts RollOut(const GameState& before, int seat, const std::vector<int>& cand
         const Layout w = whole(layout);
         // The state the rules would hold; where the auction had to be relaxed, the real state
         // with the layout's hands evaluated in it.
-        if (!ReplayOnLayout(before, w.owner, seat, silent)) DealIntoState(before, w.owner, reevaluate);
+        if (!ReplayOnLayout(before, w.owner, seat, seat, silent)) DealIntoState(before, w.owner, reevaluate);
         start = G;
         std::vector<FinalContract> finals;
         for (int candidate : candidates)
@@ -429,7 +351,7 @@ int ParseExpertBiddingSides(const std::string& text) {
 void SetExpertBidding(int sides, const BiddingConfig& config) {
     Sides() = sides;
     ChoiceCache().clear();
-    Deviations().clear();
+    ClearDeviations();
     if (sides == 0) {
         SetCallAdviser({});
         return;
@@ -440,7 +362,7 @@ void SetExpertBidding(int sides, const BiddingConfig& config) {
         const ChoiceKey key = KeyOf(before, seat, rulesCall, config.layouts);
         if (auto it = ChoiceCache().find(key); it != ChoiceCache().end()) {
             why = it->second.why;
-            if (it->second.call != rulesCall) Deviations().insert(DeviationKey(before, before.BidRound, seat));
+            if (it->second.call != rulesCall) NoteDeviation(before, before.BidRound, seat);
             return it->second.call;
         }
         auto began = std::chrono::steady_clock::now();
@@ -461,8 +383,7 @@ void SetExpertBidding(int sides, const BiddingConfig& config) {
             if (!finished) throw CallTakenBack{};
         }
         if (choice.call < 0) return rulesCall;
-        if (Deviations().size() > 4096) Deviations().clear();
-        if (choice.call != rulesCall) Deviations().insert(DeviationKey(before, before.BidRound, seat));
+        if (choice.call != rulesCall) NoteDeviation(before, before.BidRound, seat);
         ExpertBiddingStats().cards++;
         why = choice.Text(why);
         if (ChoiceCache().size() > 4096) ChoiceCache().clear();

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 
+#include "analysis/auction_replay.h"
 #include "analysis/claim.h"
 #include "bidding/evaluation.h"
 #include "core/cards.h"
@@ -126,9 +128,21 @@ std::vector<Layout> SampleLayouts(const ExpertView& v, int wanted, int attempts,
     return out;
 }
 
+namespace {
+
+// The layouts a choice asks for, and the fewest it makes do with.
+struct LayoutCount {
+    int wanted, least;
+};
+LayoutCount LayoutsWanted(const ExpertConfig& config) {
+    if (config.fixedLayouts > 0) return {config.fixedLayouts, config.fixedLayouts};
+    return {std::max(config.minLayouts, config.maxLayouts), config.minLayouts};
+}
+
+}  // namespace
+
 LayoutSample SampleForChoice(const ExpertView& v, const ExpertConfig& config, const LayoutCheck& check) {
-    int wanted = config.fixedLayouts > 0 ? config.fixedLayouts : std::max(config.minLayouts, config.maxLayouts);
-    int least = config.fixedLayouts > 0 ? config.fixedLayouts : config.minLayouts;
+    const auto [wanted, least] = LayoutsWanted(config);
     LayoutSample sample;
     for (Relaxed level : {Relaxed::None, Relaxed::Points, Relaxed::Auction}) {
         if (level == Relaxed::Points && !config.relaxPoints) continue;
@@ -147,6 +161,7 @@ const CardScore* ExpertChoice::Score(int c) const {
 
 std::string ExpertChoice::Text(const std::string& rulesWhy) const {
     if (card == 0) return rulesWhy;
+    if (openingLead) return LeadText(rulesWhy);
     std::string fit = relaxed == Relaxed::None     ? "that fit the auction and the play so far"
                       : relaxed == Relaxed::Points ? "that fit the play so far and the suit lengths the auction "
                                                      "shows (too few fit the points shown as well)"
@@ -165,6 +180,31 @@ std::string ExpertChoice::Text(const std::string& rulesWhy) const {
         if (mine->makes <= rules->makes)
             t += " It takes " + Average(mine->tricks, layouts) + " of the " + std::to_string(tricksLeft) +
                  " tricks left on average, the rules' choice " + Average(rules->tricks, layouts) + ".";
+    }
+    if (!rulesWhy.empty()) t += " The rules say: " + rulesWhy;
+    return t;
+}
+
+std::string ExpertChoice::LeadText(const std::string& rulesWhy) const {
+    std::string fit = relaxed == Relaxed::None     ? "that fit the auction"
+                      : relaxed == Relaxed::Points ? "that fit the suit lengths the auction shows (too few fit the "
+                                                     "points shown as well)"
+                                                   : "of the hidden hands (too few fit the auction)";
+    const CardScore* mine = Score(card);
+    const CardScore* rules = Score(rulesCard);
+    auto sets = [this](const CardScore& s, const char* what) {
+        return std::string("sets ") + what + " in " + std::to_string(s.makes) + " (" + PercentText(s.makes, layouts) + ")";
+    };
+    std::string t = "In " + std::to_string(layouts) + " layouts " + fit + ", ";
+    if (card == rulesCard || !rules) {
+        t += (card == rulesCard ? "the rules' lead, " : "leading ") + CardWords(card) + ", " +
+             sets(*mine, "the contract") + ".";
+    } else {
+        t += "leading " + CardWords(card) + " " + sets(*mine, "the contract") + "; the rules would have led " +
+             CardWords(rulesCard) + ", which " + sets(*rules, "it") + ".";
+        if (mine->makes <= rules->makes)
+            t += " The defence takes " + Average(mine->tricks, layouts) + " of the 13 tricks on average after it, " +
+                 Average(rules->tricks, layouts) + " after the rules' lead.";
     }
     if (!rulesWhy.empty()) t += " The rules say: " + rulesWhy;
     return t;
@@ -190,32 +230,42 @@ ExpertChoice ChooseExpertCard(const ExpertView& v, int rulesCard, const ExpertCo
     if (layouts.empty()) return out.error = "no layout fits the play so far", out;
 
     auto start = std::chrono::steady_clock::now();
-    for (const Layout& layout : layouts) {
-        if (config.cancel && config.cancel->load()) {
-            out.card = 0;
-            out.scores.clear();
-            return out.error = "cancelled", out;
+    auto cancelled = [&out] {
+        out.card = 0;
+        out.scores.clear();
+        return out.error = "cancelled", out;
+    };
+    // A few layouts at a time, solved on every core; the budget and a cancel are looked at
+    // between them.
+    const size_t chunk = config.fixedLayouts > 0 ? 8 : 4;
+    for (size_t first = 0; first < layouts.size(); first += chunk) {
+        if (config.cancel && config.cancel->load()) return cancelled();
+        std::vector<PlayPosition> positions;
+        for (size_t i = first; i < std::min(layouts.size(), first + chunk); ++i) {
+            positions.push_back(v.position);
+            std::copy(layouts[i].owner, layouts[i].owner + 53, positions.back().owner);
         }
-        PlayPosition p = v.position;
-        std::copy(layout.owner, layout.owner + 53, p.owner);
-        CardTricks solved = SolveAllCards(p);
-        if (!solved.error.empty()) return out.error = solved.error, out;
-        if (out.scores.empty()) {
-            for (const auto& [card, tricks] : solved.cards) out.scores.push_back({card, 0, 0});
-            std::sort(out.scores.begin(), out.scores.end(),
-                      [](const CardScore& a, const CardScore& b) { return a.card < b.card; });
-            if (out.scores.size() < 2) return out.scores.clear(), out;  // nothing to choose
+        const std::vector<CardTricks> answers = SolveAllCards(positions, config.cancel);
+        if (answers.size() != positions.size()) return cancelled();
+        for (const CardTricks& solved : answers) {
+            if (!solved.error.empty()) return out.error = solved.error, out;
+            if (out.scores.empty()) {
+                for (const auto& [card, tricks] : solved.cards) out.scores.push_back({card, 0, 0});
+                std::sort(out.scores.begin(), out.scores.end(),
+                          [](const CardScore& a, const CardScore& b) { return a.card < b.card; });
+                if (out.scores.size() < 2) return out.scores.clear(), out;  // nothing to choose
+            }
+            for (const auto& [card, tricks] : solved.cards)
+                for (CardScore& s : out.scores)
+                    if (s.card == card) {
+                        s.tricks += tricks;
+                        s.makes += tricks >= need ? 1 : 0;
+                        int declarers = v.declarerTricks + (out.declaringSide ? tricks : out.tricksLeft - tricks);
+                        int score = ContractValue(v, declarers);
+                        s.score += out.declaringSide ? score : -score;
+                    }
+            out.layouts++;
         }
-        for (const auto& [card, tricks] : solved.cards)
-            for (CardScore& s : out.scores)
-                if (s.card == card) {
-                    s.tricks += tricks;
-                    s.makes += tricks >= need ? 1 : 0;
-                    int declarers = v.declarerTricks + (out.declaringSide ? tricks : out.tricksLeft - tricks);
-                    int score = ContractValue(v, declarers);
-                    s.score += out.declaringSide ? score : -score;
-                }
-        out.layouts++;
         if (config.fixedLayouts > 0) continue;
         double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (out.layouts >= config.minLayouts && spent >= config.budgetSeconds) break;
@@ -374,8 +424,8 @@ int RulesLeadFrom(const OpeningLeadNote& note, const int* owner) {
 void NoteOpeningLead(int leader, int card) {
     OpeningLeadNote& note = LeadNote();
     note.state.reset();
-    // The user's own lead tells nothing of the rules.
-    if (UserPlaysSeat(leader)) return;
+    // The user's own lead, or the expert's, tells nothing of the rules.
+    if (card == 0 || UserPlaysSeat(leader)) return;
     note.state = std::make_unique<GameState>(G);
     note.leader = leader;
     note.card = card;
@@ -396,6 +446,39 @@ LayoutCheck OpeningLeadCheck(const ExpertView& v) {
         for (int card = 1; card <= 52; ++card) owner[card] = layout.owner[card] != 0 ? layout.owner[card] : dealt[card];
         return RulesLeadFrom(note, owner) == note.card;
     };
+}
+
+LayoutCheck AuctionReplayCheck(const ExpertView& v, int kept) {
+    auto before = std::make_shared<const GameState>(G);
+    std::array<int, 53> dealt;
+    std::copy(v.dealt, v.dealt + 53, dealt.begin());
+    return [before, dealt, kept](const Layout& layout) {
+        int owner[53] = {};
+        for (int card = 1; card <= 52; ++card) owner[card] = layout.owner[card] != 0 ? layout.owner[card] : dealt[card];
+        ReplayScope scope;
+        return ReplayOnLayout(*before, owner, 0, kept, scope.Silent());
+    };
+}
+
+LayoutSample SampleForPlay(const ExpertView& v, const ExpertConfig& config, int viewer) {
+    const LayoutCheck lead = OpeningLeadCheck(v);
+    if (!config.replayAuction) return SampleForChoice(v, config, lead);
+    const auto [wanted, least] = LayoutsWanted(config);
+    const LayoutCheck replay = AuctionReplayCheck(v, viewer);
+    // The lead's check first: it asks the rules one card, the replay every call.
+    LayoutSample sample;
+    sample.layouts = SampleLayouts(v, wanted, config.replayAttempts * wanted, Relaxed::None, v.seed,
+                                   [&](const Layout& l) { return (!lead || lead(l)) && replay(l); });
+    if (static_cast<int>(sample.layouts.size()) >= least) return sample;
+    // Too few: the rest from the layouts that fit the auction's ranges, the replayed ones kept.
+    LayoutSample rest = SampleForChoice(v, config, lead);
+    sample.relaxed = rest.relaxed;
+    for (const Layout& l : rest.layouts) {
+        if (static_cast<int>(sample.layouts.size()) >= wanted) break;
+        auto same = [&l](const Layout& k) { return std::equal(l.owner, l.owner + 53, k.owner); };
+        if (std::none_of(sample.layouts.begin(), sample.layouts.end(), same)) sample.layouts.push_back(l);
+    }
+    return sample;
 }
 
 namespace {
@@ -432,35 +515,40 @@ void SetExpertSides(int sides, const ExpertConfig& config) {
     }
     SetCardAdviser([config](int player, int& card) {
         if (G.Declarer == 0 || G.Dummy == 0) return;
-        // The opening lead stays the rules' own: the dummy is not yet in view. It is kept for
-        // what it tells the other seats.
-        if (G.TricksPlayed == 0 && G.PlayedCard[G.Leader][1] == 0) {
-            NoteOpeningLead(player, card);
-            return;
-        }
         bool declaring = SideOf(player) == SideOf(G.Declarer);
         int bits = ExpertSides();
-        if (!(bits & SideOf(player)) && !(bits & (declaring ? 4 : 8))) return;
+        const bool expert = (bits & SideOf(player)) || (bits & (declaring ? 4 : 8));
+        // The rules' opening lead is kept for what it tells the other seats; the expert's
+        // tells nothing of the rules.
+        const bool openingLead = G.TricksPlayed == 0 && G.PlayedCard[G.Leader][1] == 0;
+        if (openingLead) NoteOpeningLead(player, expert ? 0 : card);
+        if (!expert) return;
         const ExpertView view = ExpertViewFromState(player);
         const int rulesCard = card;
-        // Sampled here: the opening lead's check works on the game state, which belongs to
-        // this thread. The search may take a while: the game goes on serving the user
-        // meanwhile. A take-back then drops it, and no card is played.
-        const LayoutSample sample = SampleForChoice(view, config, OpeningLeadCheck(view));
-        ExpertChoice choice;
         auto began = std::chrono::steady_clock::now();
+        const std::clock_t cpuBegan = std::clock();
+        // Sampled here: the auction's and the opening lead's checks work on the game state,
+        // which belongs to this thread. The search may take a while: the game goes on serving
+        // the user meanwhile. A take-back then drops it, and no card is played.
+        const LayoutSample sample = SampleForPlay(view, config, player == G.Dummy ? G.Declarer : player);
+        ExpertChoice choice;
         bool finished = ThinkWhileWaiting([&](const std::atomic<bool>& cancel) {
             ExpertConfig c = config;
             c.cancel = &cancel;
             choice = ChooseExpertCard(view, rulesCard, c, sample);
         });
-        ExpertPlayStats().seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        ExpertStats& stats = ExpertPlayStats();
+        stats.seconds += spent;
+        stats.cpuSeconds += static_cast<double>(std::clock() - cpuBegan) / CLOCKS_PER_SEC;
         if (!finished) {
             card = 0;
             return;
         }
         if (choice.card == 0) return;
-        ExpertPlayStats().cards++;
+        stats.cards++;
+        if (openingLead) stats.leads++, stats.leadSeconds += spent;
+        choice.openingLead = openingLead;
         G.WhyText = choice.Text(G.WhyText);
         card = choice.card;
     });

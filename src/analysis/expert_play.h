@@ -27,6 +27,10 @@ struct ExpertConfig {
     int fixedLayouts = 0;        // when above 0: exactly this many, whatever the time (reproducible)
     int attemptsPerLayout = 200; // deals tried for each layout wanted before the constraints are relaxed
     bool relaxPoints = true;     // whether the points shown may be dropped before the whole auction is
+    // Whether the card player deals only layouts on which the auction, bid again by the rules,
+    // comes out as it was (when enough of them are found in replayAttempts deals a layout).
+    bool replayAuction = true;
+    int replayAttempts = 100;
     // When given and set (from another thread), the search stops before its next layout and
     // makes no choice (card 0, error "cancelled").
     const std::atomic<bool>* cancel = nullptr;
@@ -116,11 +120,15 @@ struct ExpertChoice {
     Relaxed relaxed = Relaxed::None;
     bool declaringSide = false;
     int tricksLeft = 0;
+    bool openingLead = false;       // the choice is the opening lead: the dummy is not yet seen
     std::vector<CardScore> scores;  // every legal card
     std::string error;
     const CardScore* Score(int card) const;
     // The Why text: what the card achieved and what the rules' card would have.
     std::string Text(const std::string& rulesWhy) const;
+
+private:
+    std::string LeadText(const std::string& rulesWhy) const;
 };
 
 // The layouts a choice solves, and how far the constraints were relaxed to find enough.
@@ -146,10 +154,22 @@ ExpertChoice ChooseExpertCard(const ExpertView& view, int rulesCard, const Exper
 // the state at that moment is kept (NoteOpeningLead, called as the lead is played); later the
 // sampler keeps only layouts from whose opening leader the rules would have led the same card.
 // The check reads and restores the game state, so it runs on the thread that owns the state.
-// Empty when there is nothing to infer: the seat to play is the leader, the user led, or the
-// lead kept does not belong to the hand being played.
+// Empty when there is nothing to infer: the seat to play is the leader, the user or the expert
+// led (card 0 noted), or the lead kept does not belong to the hand being played.
 void NoteOpeningLead(int leader, int card);
 LayoutCheck OpeningLeadCheck(const ExpertView& view);
+
+// Only layouts on which the auction of the hand being played, bid again by the rules, comes out
+// as it was: the calls of the seat `kept` (whose hand is real), the user's calls and the expert
+// bidder's departures are taken as made. Reads and restores the game state, so it runs on the
+// thread that owns the state.
+LayoutCheck AuctionReplayCheck(const ExpertView& view, int kept);
+
+// The layouts for the card of the seat whose view it is (the dummy's cards are declarer's
+// view): those that fit the auction bid again and the rules' opening lead (replayAuction); when
+// too few are found, made up to the number wanted from those of SampleForChoice with the opening
+// lead's check.
+LayoutSample SampleForPlay(const ExpertView& view, const ExpertConfig& config, int viewer);
 
 // "62%": n of `of` in whole percent, rounded; "0%" when `of` is 0.
 std::string PercentText(int n, int of);
@@ -171,6 +191,9 @@ int ExpertSides();
 struct ExpertStats {
     int cards = 0;
     double seconds = 0;
+    double cpuSeconds = 0;   // processor time of every thread of the process meanwhile
+    int leads = 0;           // opening leads among the cards, and their time
+    double leadSeconds = 0;
 };
 ExpertStats& ExpertPlayStats();
 // "NS", "EW", "all", "declarer", "defence" or "none" to the bits above; -1 for any other text.

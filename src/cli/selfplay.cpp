@@ -600,7 +600,10 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
                 const ExpertStats& stats = ExpertPlayStats();
                 const ExpertStats& calls = ExpertBiddingStats();
                 std::cout << "expert cards: " << stats.cards << ", mean time per expert card "
-                          << (stats.cards > 0 ? stats.seconds / stats.cards : 0.0) << " s\n"
+                          << (stats.cards > 0 ? stats.seconds / stats.cards : 0.0) << " s (processor time "
+                          << (stats.cards > 0 ? stats.cpuSeconds / stats.cards : 0.0) << " s), opening leads: "
+                          << stats.leads << ", mean time per lead "
+                          << (stats.leads > 0 ? stats.leadSeconds / stats.leads : 0.0) << " s\n"
                           << "expert calls: " << calls.cards << ", mean time per expert call "
                           << (calls.cards > 0 ? calls.seconds / calls.cards : 0.0) << " s\n"
                           << "the same hands with the rules alone (auctions that differed: " << auctionsDiffering

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <initializer_list>
@@ -298,8 +299,12 @@ namespace {
 // brings the table up.
 class WatchedTable : public TableView {
 public:
-    void ShowTrickCard(int seat, int card) override { shown.emplace_back(seat, card); }
+    void ShowTrickCard(int seat, int card) override {
+        shown.emplace_back(seat, card);
+        why.push_back(G.WhyText);
+    }
     std::vector<std::pair<int, int>> shown;
+    std::vector<std::string> why;  // the reasons shown as each card was put down
 };
 
 // A host that thinks beside its waits, as the game window does; the test acts as the user in
@@ -342,7 +347,7 @@ protected:
         SetExpertSides(3, Fixed(8));  // long enough a search to act in
     }
     void TearDown() override { SetExpertSides(0); }
-    // The computer plays hand 3 at every seat, the expert choosing every card but the lead.
+    // The computer plays hand 3 at every seat, the expert choosing every card.
     void PlayHand() {
         G.HandNumber = 3;
         G.Dealer = 3;
@@ -461,10 +466,149 @@ TEST_F(ExpertInTheGame, TheRulesOpeningLeadTellsTheOtherSeatsAboutTheLeadersHand
         G.HumanSeat = human;
         G.CloseRequested = -1;
     };
+    SetExpertSides(4, Fixed(8));  // declarer's cards: the lead is the rules' own
     G.HandNumber = 6;
     G.Dealer = West;
     PlayComputerHand();
     EXPECT_TRUE(checked);
+}
+
+}  // namespace kestrel::test
+
+namespace kestrel::test {
+
+namespace {
+
+// West's opening lead against the contract, the hidden hands dealt again as the auction shows
+// them (seat, suit and shortest length; seat, fewest and most points). Hands are given from
+// West round, as "W:spades.hearts.diamonds.clubs ...".
+struct Shown {
+    int seat, suit, length;
+};
+struct ShownPoints {
+    int seat, min, max;
+};
+ExpertView LeadView(const std::string& deal, int trump, int declarer, int level,
+                    std::initializer_list<Shown> lengths, std::initializer_list<ShownPoints> points) {
+    ExpertView v;
+    int owner[53];
+    EXPECT_TRUE(ParseDeal(deal, owner).ok);
+    std::copy(owner, owner + 53, v.position.owner);
+    std::copy(owner, owner + 53, v.dealt);
+    v.position.trump = trump;
+    v.position.leader = NextPlayer(declarer);
+    v.visible[v.position.leader] = true;
+    v.declarer = declarer;
+    v.level = level;
+    for (const Shown& s : lengths) v.minLength[s.seat][s.suit] = s.length;
+    for (const ShownPoints& p : points) v.minPoints[p.seat] = p.min, v.maxPoints[p.seat] = p.max;
+    v.seed = 7;
+    return v;
+}
+
+ExpertChoice Lead(const ExpertView& v, int rulesCard) {
+    ExpertChoice c = ChooseExpertCard(v, rulesCard, Fixed(40), SampleForChoice(v, Fixed(40)));
+    c.openingLead = true;
+    return c;
+}
+
+}  // namespace
+
+// Against 3NT, with partner's five-card spade suit shown by his overcall and nothing in West's
+// own hearts: the spade lead sets the contract in more layouts than the fourth best heart (the
+// rules' lead of the example).
+TEST(ExpertLead, PartnersSuitAgainstNoTrump) {
+    ExpertView v = LeadView("W:942.Q8653.74.T83 Q7.K94.AQJ65.KQ4 AKJT8.72.K3.J965 653.AJT.T982.A72", NoTrump,
+                            South, 3, {{East, Spades, 5}, {North, Diamonds, 4}},
+                            {{East, 11, 16}, {North, 12, 14}, {South, 10, 12}});
+    ExpertChoice c = Lead(v, Card("H5"));
+    EXPECT_EQ(CardSuit(c.card), Spades);
+    EXPECT_EQ(c.Text("Lead the fourth best of our longest suit."),
+              "In 40 layouts that fit the auction, leading the 2 of spades sets the contract in 23 (58%); the "
+              "rules would have led the 5 of hearts, which sets it in 17 (43%). The rules say: Lead the fourth "
+              "best of our longest suit.");
+}
+
+// Against 4H, a singleton in partner's club suit with the ace of trumps to come in again and
+// ruff: the singleton sets the contract more often than the solid spade sequence.
+TEST(ExpertLead, SingletonWithAnEntryAgainstASuit) {
+    ExpertView v = LeadView("W:QJT9.A32.86542.7 AK7.KQ94.AQJ.862 852.65.K93.AKQ95 643.JT87.T7.JT43", Hearts,
+                            South, 4, {{East, Clubs, 5}, {North, Hearts, 3}, {South, Hearts, 4}},
+                            {{East, 8, 16}, {North, 14, 21}, {South, 6, 12}});
+    ExpertChoice c = Lead(v, Card("SQ"));
+    EXPECT_EQ(c.card, Card("C7"));
+    EXPECT_EQ(c.Text("Lead the top of a sequence."),
+              "In 40 layouts that fit the auction, leading the 7 of clubs sets the contract in 27 (68%); the rules "
+              "would have led the queen of spades, which sets it in 25 (63%). The rules say: Lead the top of a "
+              "sequence.");
+    EXPECT_EQ(Lead(v, Card("C7")).Text("Lead partner's suit."),
+              "In 40 layouts that fit the auction, the rules' lead, the 7 of clubs, sets the contract in 27 (68%). "
+              "The rules say: Lead partner's suit.");
+}
+
+}  // namespace kestrel::test
+
+namespace kestrel::test {
+
+namespace {
+
+int HighCardPointsOf(const Layout& l, const int* dealt, int seat) {
+    int points = 0;
+    for (int c = 1; c <= 52; ++c)
+        if ((l.owner[c] != 0 ? l.owner[c] : dealt[c]) == seat) points += std::max(0, CardRank(c) - Ten);
+    return points;
+}
+
+int ShortestSuitOf(const Layout& l, const int* dealt, int seat) {
+    int length[5] = {};
+    for (int c = 1; c <= 52; ++c)
+        if ((l.owner[c] != 0 ? l.owner[c] : dealt[c]) == seat) length[CardSuit(c)]++;
+    return *std::min_element(length + 1, length + 5);
+}
+
+}  // namespace
+
+// Hand 8: East opens 1 No Trump, which the rules do with 16 high card points or more and a
+// square hand, and all pass. South, on lead, deals only layouts on which the rules open 1 No
+// Trump with East's hand and the others pass: East has 16 or more and no singleton in every
+// one, where the auction's points and lengths with their margins allow much less. The game
+// state is left as it was.
+TEST_F(ExpertInTheGame, LayoutsReplayTheAuction) {
+    bool checked = false;
+    game.onWait = [&] {
+        if (!game.table.shown.empty()) G.CloseRequested = -1;  // the lead is down: enough
+        if (!ThinkingNow() || checked) return;
+        checked = true;
+        ASSERT_EQ(G.Contract, MakeBid(1, NoTrump));
+        ASSERT_EQ(G.Declarer, East);
+        ASSERT_EQ(G.TricksPlayed, 0);
+        ExpertView view = ExpertViewFromState(South);
+        const std::string before = StateAndEvaluation();
+        LayoutCheck check = AuctionReplayCheck(view, South);
+        std::vector<Layout> kept = SampleLayouts(view, 20, 20000, Relaxed::None, 11, check);
+        std::vector<Layout> all = SampleLayouts(view, 20, 20000, Relaxed::None, 11);
+        EXPECT_EQ(StateAndEvaluation(), before);
+        ASSERT_EQ(kept.size(), 20u);
+        for (const Layout& l : kept) {
+            EXPECT_GE(HighCardPointsOf(l, view.dealt, East), 16);
+            EXPECT_GE(ShortestSuitOf(l, view.dealt, East), 2);
+        }
+        int weaker = 0;
+        for (const Layout& l : all) weaker += HighCardPointsOf(l, view.dealt, East) < 16 ? 1 : 0;
+        EXPECT_GT(weaker, 0);
+        Layout real;
+        for (int c = 1; c <= 52; ++c) real.owner[c] = view.position.owner[c] != 0 ? view.dealt[c] : 0;
+        EXPECT_TRUE(check(real));
+    };
+    G.HandNumber = 8;
+    G.Dealer = East;
+    PlayComputerHand();
+    EXPECT_TRUE(checked);
+    // The opening lead is the expert's: it says what it found, then the rules' reasons.
+    ASSERT_FALSE(game.table.why.empty());
+    EXPECT_EQ(game.table.shown.front().first, South);
+    EXPECT_EQ(game.table.why.front().rfind("In 8 layouts that fit the auction, ", 0), 0u) << game.table.why.front();
+    EXPECT_NE(game.table.why.front().find(". The rules say: "), std::string::npos) << game.table.why.front();
 }
 
 }  // namespace kestrel::test
