@@ -34,15 +34,14 @@ FormMatch::FormMatch(QWidget* parent) : QWidget(parent) {
     layout->addWidget(total_);
     table_ = new QTableWidget(0, kColumns, this);
     table_->setObjectName("TableMatch");
-    table_->setHorizontalHeaderLabels(
-        {"Board", "Dealer, vul.", "This table", "Other table", "NS here", "NS there", "IMPs", "Total"});
+    table_->setHorizontalHeaderLabels({"Bd", "Dlr, vul", "This table", "Other table", "NS here", "NS there", "IMPs", "Total"});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     layout->addWidget(table_, 1);
-    resize(640, 300);
+    resize(560, 280);
 }
 
 void FormMatch::Refresh(const Match* match) {
@@ -85,7 +84,10 @@ void FormMatch::Refresh(const Match* match) {
     const int imps = match->TotalImps();
     QString text = QString("Teams match, %1 boards: %2 played, ").arg(match->boards.size()).arg(played);
     text += imps == 0 ? QString("IMPs level") : QString("%1 IMPs %2").arg(std::abs(imps)).arg(imps > 0 ? "up" : "down");
-    if (match->Finished()) text += imps > 0 ? ". The match is over: you won." : imps < 0 ? ". The match is over: you lost." : ". The match is over: a tie.";
+    if (match->Finished())
+        text += imps > 0 ? ". The match is over: you won." : imps < 0 ? ". The match is over: you lost." : ". The match is over: a tie.";
+    else
+        text += QString(". Board %1 is dealt next.").arg(current->number);
     total_->setText(text);
 }
 

@@ -14,6 +14,7 @@
 #include "game/match.h"
 #include "game/settings_file.h"
 #include "ui/form_match.h"
+#include "ui/form_the_hands.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
 
@@ -41,6 +42,11 @@ void MDIKSTR::BuildMatchWindow() {
     matchSub_->setAttribute(Qt::WA_DeleteOnClose, false);
     matchSub_->hide();
     match_->Refresh(nullptr);
+    // Like the score pad, the window comes up with a board's result and goes away for the next
+    // deal, which it would otherwise cover in a window of the usual size.
+    connect(hands_, &FormTheHands::HandReset, this, [this] {
+        if (G.MatchBoard != 0) matchSub_->hide();
+    });
 }
 
 void MDIKSTR::ShowMatch() {
@@ -82,10 +88,9 @@ void MDIKSTR::StartMatch(int boards) {
     QApplication::restoreOverrideCursor();
     SetActiveMatch(std::move(m));
     WriteMatch();
+    // The boards are shown; the player deals the first one when he has read them.
     ShowMatch();
     findChild<QAction*>("MenuEndMatch")->setEnabled(true);
-    // The first board is dealt.
-    QMetaObject::invokeMethod(this, "MenuDeal_Click", Qt::QueuedConnection);
 }
 
 void MDIKSTR::EndMatch() {

@@ -94,6 +94,9 @@ class MatchWindowTest : public QObject {
         QCOMPARE(form.Cell(0, FormMatch::kHere), QString("being played"));
         // The other table's result is not told before the board is played here.
         QCOMPARE(form.Cell(0, FormMatch::kOther), QString());
+        QVERIFY(form.TotalText().contains("Board 1 is dealt next"));
+        // The player deals the first board.
+        QMetaObject::invokeMethod(w, "MenuDeal_Click", Qt::QueuedConnection);
         const int firstHand = ActiveMatch()->boards[0].hand;
         bool boardDealt = false;
         PlayOutHand(*w, [&] { boardDealt = G.HandNumber == firstHand && G.MatchBoard == 1; });
@@ -107,6 +110,8 @@ class MatchWindowTest : public QObject {
         QCOMPARE(form.Cell(0, FormMatch::kImps), imps);
         QCOMPARE(form.Cell(0, FormMatch::kTotal), imps);
         QVERIFY(form.TotalText().contains("8 boards: 1 played"));
+        // The window came up with the board's result.
+        QVERIFY(w->MatchSubWindow()->isVisible());
         // The rubber's pad as it was; its part scores and vulnerability stand again.
         for (int side = 1; side <= 2; ++side) {
             for (int row = 1; row <= 3; ++row) QCOMPARE(G.GameScore[row][side], rubber.GameScore[row][side]);
@@ -135,6 +140,7 @@ class MatchWindowTest : public QObject {
     void theMatchComesBackAfterARestart() {
         Open();
         Item("MenuNewMatch16")->trigger();
+        QMetaObject::invokeMethod(w, "MenuDeal_Click", Qt::QueuedConnection);
         PlayOutHand(*w);
         QVERIFY(ActiveMatch());
         const Match before = *ActiveMatch();
