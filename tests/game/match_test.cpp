@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bidding/auction_fixture.h"
 #include "core/cards.h"
 #include "core/text_file.h"
 #include "game/flow.h"
@@ -15,16 +16,10 @@
 namespace kestrel {
 namespace {
 
-// A host that may force every seat's calls (the auction of a board made to order).
-class BoardHost : public HeadlessHost {
+// A host that may force every seat's calls (the auction of a board made to order) and counts
+// the boards recorded.
+class BoardHost : public test::ScriptedCallHost {
 public:
-    std::deque<int> forcedCalls;
-    bool SubstituteCall(int, int& call) override {
-        if (forcedCalls.empty()) return false;
-        call = forcedCalls.front();
-        forcedCalls.pop_front();
-        return true;
-    }
     void MatchChanged() override { ++matchChanges; }
     int matchChanges = 0;
 };
@@ -235,7 +230,7 @@ TEST_F(MatchTest, ABoardIsPlayedOnItsOwnDealAndLeavesTheRubberAlone) {
         EXPECT_EQ(G.PartScore[side], rubber.PartScore[side]);
     }
     // The next deal is board 2, East dealing, North-South vulnerable.
-    host.forcedCalls = {Pass, Pass, Pass, Pass};
+    host.calls = {Pass, Pass, Pass, Pass};
     MenuDeal_Click();
     const MatchBoard& second = ActiveMatch()->boards[1];
     EXPECT_EQ(G.HandNumber, 999);

@@ -16,6 +16,8 @@
 #include "scoring/rubber.h"
 #include "ui/form_analysis.h"
 #include "ui/form_match.h"
+#include "ui/form_show_off.h"
+#include "core/text.h"
 #include "table_helpers.h"
 
 using namespace kestrel;
@@ -90,7 +92,7 @@ class MatchWindowTest : public QObject {
         FormMatch& form = w->MatchWindow();
         QCOMPARE(form.Rows(), 8);
         QCOMPARE(form.Cell(0, FormMatch::kDealer), QString("N, None"));
-        QCOMPARE(form.Cell(1, FormMatch::kDealer), QString("E, N-S"));
+        QCOMPARE(form.Cell(1, FormMatch::kDealer), QString("E, NS"));
         QCOMPARE(form.Cell(0, FormMatch::kHere), QString("being played"));
         // The other table's result is not told before the board is played here.
         QCOMPARE(form.Cell(0, FormMatch::kOther), QString());
