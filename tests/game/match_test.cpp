@@ -76,7 +76,7 @@ TEST(Match, TwoBoardMatchScoredInImpsByHand) {
     // Board 1, nobody vulnerable. Here 4S by North makes ten tricks: 120 + 300 = +420. There
     // 2S by North makes ten: 60 + 50 + 60 = +170. North-South gain 250: 6 IMPs (220 to 269).
     m.boards[0].here = Result(44, 0, North, 10);
-    m.boards[0].other = Result(24, 0, North, 10);
+    m.boards[0].other = Result(42, 0, North, 10);
     // Board 2, North-South vulnerable. Here 3NT by South goes one down: -100. There 4H
     // doubled by East, not vulnerable, makes ten: 240 + 300 + 50 = 590, so -590 for
     // North-South. North-South gain 490: 10 IMPs (430 to 499).
