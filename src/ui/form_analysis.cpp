@@ -123,6 +123,14 @@ FormAnalysis::FormAnalysis(QWidget* parent) : QWidget(parent) {
     texts->addWidget(par_);
     texts->addWidget(result_);
     texts->addWidget(decisions_);
+    // A board of a match: the other table's auction, contract and score here, its play beside
+    // this table's.
+    other_ = new QLabel(this);
+    other_->setObjectName("LabelOtherTable");
+    other_->setTextFormat(Qt::RichText);
+    other_->setWordWrap(true);
+    other_->hide();
+    texts->addWidget(other_);
     texts->addStretch(1);
     top->addLayout(texts, 1);
     main->addLayout(top);
@@ -140,6 +148,11 @@ FormAnalysis::FormAnalysis(QWidget* parent) : QWidget(parent) {
     play_->addAction(judgeAction_);
     play_->setContextMenuPolicy(Qt::ActionsContextMenu);
     bottom->addWidget(play_);
+    otherPlay_ = NewPlayTable(this, "TableOtherTablePlay");
+    otherPlay_->setSelectionMode(QAbstractItemView::NoSelection);
+    otherPlay_->setToolTip("The play at the other table");
+    otherPlay_->hide();
+    bottom->addWidget(otherPlay_);
     details_ = new QTextBrowser(this);
     details_->setObjectName("TextAnalysisWhy");
     bottom->addWidget(details_, 1);
@@ -189,19 +202,6 @@ FormAnalysis::FormAnalysis(QWidget* parent) : QWidget(parent) {
     compare->addWidget(comparison_, 1);
     main->addLayout(compare);
 
-    // A board of a match: the other table beside this one.
-    auto* otherRow = new QHBoxLayout;
-    otherPlay_ = NewPlayTable(this, "TableOtherTablePlay");
-    otherPlay_->setSelectionMode(QAbstractItemView::NoSelection);
-    other_ = new QLabel(this);
-    other_->setObjectName("LabelOtherTable");
-    other_->setTextFormat(Qt::RichText);
-    other_->setWordWrap(true);
-    otherRow->addWidget(otherPlay_, 0, Qt::AlignTop);
-    otherRow->addWidget(other_, 1, Qt::AlignTop);
-    main->addLayout(otherRow);
-    otherPlay_->hide();
-    other_->hide();
     SetBusy(false, "");
     resize(760, 560);
 }
@@ -601,7 +601,7 @@ void FormAnalysis::ShowOtherTable() {
         auction << QString::fromStdString(AuctionText(round)).toHtmlEscaped();
     }
     const std::string result = kestrel::ResultText(o);
-    QString html = QString("<b>The other table</b> (the computer in every seat), board %1:<br>").arg(b.number);
+    QString html = QString("<b>The other table</b> (the computer in every seat; its play in the second table of tricks), board %1:<br>").arg(b.number);
     html += "Auction: " + auction.join("<br>") + "<br>";
     html += "Contract: " + QString::fromStdString(ContractText(o) + (result.empty() ? "" : " " + result)).toHtmlEscaped();
     if (o.contract != 0) html += QString(", %1 tricks").arg(o.tricks);

@@ -60,7 +60,7 @@ void FormMatch::Refresh(const Match* match) {
         const QString cells[kColumns] = {
             QString::number(b.number),
             QString(SeatLetter(b.dealer)) + ", " + vul,
-            done ? Played(b.here) : &b == current ? QString("being played") : QString(),
+            done ? Played(b.here) : &b == current ? QString("next") : QString(),
             // The other table's result is not told before the board is played here.
             done ? Played(b.other) : QString(),
             done ? Signed(b.HereScore()) : QString(),

@@ -93,7 +93,7 @@ class MatchWindowTest : public QObject {
         QCOMPARE(form.Rows(), 8);
         QCOMPARE(form.Cell(0, FormMatch::kDealer), QString("N, None"));
         QCOMPARE(form.Cell(1, FormMatch::kDealer), QString("E, NS"));
-        QCOMPARE(form.Cell(0, FormMatch::kHere), QString("being played"));
+        QCOMPARE(form.Cell(0, FormMatch::kHere), QString("next"));
         // The other table's result is not told before the board is played here.
         QCOMPARE(form.Cell(0, FormMatch::kOther), QString());
         QVERIFY(form.TotalText().contains("Board 1 is dealt next"));
