@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "scoring/duplicate.h"
+
 namespace kestrel {
 
 // A finished (or partly played) hand, in the program's numbering of seats, suits and cards.
@@ -120,11 +122,6 @@ int TrickWinnerOf(const std::array<int, 4>& cardsFromLeader, int leader, int tru
 
 // Declarer's tricks in a record played to the end (-1 when fewer than 52 cards were played).
 int DeclarerTricks(const DealRecord& record);
-
-// Duplicate score of a contract for the declaring side (negative when it goes down).
-int ContractScore(int level, int strain, int doubled, bool vulnerable, int tricks);
-// The international match points for a difference in points.
-int Imps(int points);
 
 // "S", "H", "D", "C" or "NT".
 std::string StrainText(int strain);

@@ -378,13 +378,6 @@ void TakeHandEvaluation(const SuitInfoRec& from, SuitInfoRec& to) {
 
 }  // namespace
 
-GameStateKeeper::GameStateKeeper() : real_(std::make_unique<GameState>(G)) {}
-
-GameStateKeeper::~GameStateKeeper() {
-    G = std::move(*real_);
-    HandsChanged();
-}
-
 void DealIntoState(const GameState& kept, const int* owner, const bool reevaluate[5]) {
     G = kept;
     std::copy(owner + 1, owner + 53, G.CardOwner + 1);

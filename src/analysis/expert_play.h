@@ -87,19 +87,6 @@ struct AuctionMargins {
 };
 void ShownByAuction(ExpertView& view, const AuctionMargins& margins = {});
 
-// Keeps the game state while it lives and puts it back (the hands' caches refreshed) when it
-// goes, however the scope ends: for asking the rules what they would do in another state.
-class GameStateKeeper {
-public:
-    GameStateKeeper();
-    ~GameStateKeeper();
-    GameStateKeeper(const GameStateKeeper&) = delete;
-    GameStateKeeper& operator=(const GameStateKeeper&) = delete;
-
-private:
-    std::unique_ptr<GameState> real_;
-};
-
 // Puts the cards dealt as owner says (a seat for each of the 52 cards) into the game state,
 // which becomes `kept` otherwise. The seats in reevaluate get their hands evaluated as the deal
 // would have evaluated them, what the auction showed of them kept. For asking the rules what

@@ -10,6 +10,7 @@
 #include "game/pick_cards.h"
 #include "core/state.h"
 #include "core/text.h"
+#include "scoring/duplicate.h"
 #include "scoring/rubber.h"
 
 namespace kestrel::cli {
@@ -144,10 +145,8 @@ void SetRubberPosition(int nsGames, int ewGames, int nsBelow, int ewBelow) {
 }
 
 void SetFixedScorePosition(int hand) {
-    // Bit 1 North-South, bit 2 East-West, for boards 1 to 16.
-    static const int cycle[16] = {0, 1, 2, 3, 1, 2, 3, 0, 2, 3, 0, 1, 3, 0, 1, 2};
-    int v = cycle[(hand - 1) % 16];
-    SetRubberPosition(v & 1, (v & 2) >> 1, 0, 0);
+    // The vulnerability of the board of that number.
+    SetRubberPosition(BoardVulnerable(hand, 1) ? 1 : 0, BoardVulnerable(hand, 2) ? 1 : 0, 0, 0);
 }
 
 std::string DealtVulnerability(const RecordingHost& host) {

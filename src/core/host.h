@@ -153,6 +153,9 @@ public:
     virtual void GameProgressed() {}
     // A hand has been scored: its record for the hand library.
     virtual void HandScored(const HandRecord& record) { (void)record; }
+    // A board of the teams match in progress has a result at this table: the host may keep
+    // the match (its file) and show it.
+    virtual void MatchChanged() {}
 
     virtual TableView& Table() { return table_; }
     virtual BidsView& Bids() { return bids_; }

@@ -82,6 +82,13 @@ void ResetAllState() {
     HandsChanged();
 }
 
+GameStateKeeper::GameStateKeeper() : real_(std::make_unique<GameState>(G)) {}
+
+GameStateKeeper::~GameStateKeeper() {
+    G = std::move(*real_);
+    HandsChanged();
+}
+
 void AddWhy(const std::string& sentence) {
     G.WhyText += G.LineBreak;
     G.WhyText += sentence;

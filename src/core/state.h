@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace kestrel {
@@ -293,6 +294,10 @@ struct GameState {
     // the rubber's bonus included. The pad is cleared when a rubber ends; these are not.
     int HandBelow[3] = {};
     int HandAbove[3] = {};
+    // The board of a teams match being played (0 for a rubber hand): its vulnerability by side
+    // (-1 vulnerable) stands instead of the rubber's, and the hand is not scored on the pad.
+    int MatchBoard = 0;
+    int MatchVulnerable[3] = {};
 
     // Window-shown flags: -1 while the window is loaded.
     int ScoreShown = 0, BidsShown = 0, CardsPlayedShown = 0, WhyShown = 0, ContinueShown = 0,
@@ -312,6 +317,20 @@ void ResetAuctionRecord();
 
 // Puts the whole state back to its start-up values (settings at their defaults).
 void ResetAllState();
+
+// Keeps the game state while it lives and puts it back (the hands' caches refreshed) when it
+// goes, however the scope ends: for asking the rules what they would do in another state, or
+// for playing a hand aside from the game.
+class GameStateKeeper {
+public:
+    GameStateKeeper();
+    ~GameStateKeeper();
+    GameStateKeeper(const GameStateKeeper&) = delete;
+    GameStateKeeper& operator=(const GameStateKeeper&) = delete;
+
+private:
+    std::unique_ptr<GameState> real_;
+};
 
 // Appends one sentence to the Why text.
 void AddWhy(const std::string& sentence);

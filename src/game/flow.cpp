@@ -24,6 +24,7 @@
 #include "core/text.h"
 #include "declarer/plan.h"
 #include "game/choose_card.h"
+#include "game/match.h"
 #include "play/discards.h"
 #include "play/knowledge.h"
 #include "defence/leads.h"
@@ -81,6 +82,12 @@ void ScoreOneLevelWithoutPlay() {
 
 HandEnd PlayOneHand() {
     Host& host = GetHost();
+    // 0. The next board of a teams match, when one is in progress: its vulnerability stands
+    //    for this hand alone.
+    BeginMatchBoard();
+    struct BoardEnds {
+        ~BoardEnds() { EndMatchBoard(); }
+    } boardEnds;
     // 1. Honours of a hand abandoned before its score are taken back; a finished rubber
     //    clears the pad before the next deal.
     WithdrawUnfinishedHonours();
@@ -109,7 +116,11 @@ HandEnd PlayOneHand() {
     if (G.ScoreShown && !G.Options.ScoreAlwaysUp) host.HideWindow(Window::Score);
     if (G.BidsShown && !G.Options.BidsAlwaysUp) host.HideWindow(Window::Bids);
     // 8. Passed out, or ended by an illegal call: a new hand without a score.
-    if (G.PassCount == 4) return HandEnd::NewDeal;
+    if (G.PassCount == 4) {
+        // A board of a match passed out has its result.
+        if (G.Contract == 0 && G.Bidding.RefusedCall == -1) RecordMatchBoard();
+        return HandEnd::NewDeal;
+    }
     // 9. A contract at the one level may be scored without play or thrown out.
     // A saved game replayed into its play was played on before: no question.
     if (CallLevel(G.Contract) == 1 && G.OneLevelMode != 2 && G.HumanSeat != 0 &&
@@ -342,6 +353,14 @@ void NewDeal() {
         DealSavedGame();
         if (!G.DealNumbered) G.DealLabel = "Saved deal";  // its cards, not its number's
         G.KeepDealer = SameDealerOption();
+    } else if (G.MatchBoard != 0) {
+        // A board of a teams match: its number and dealer, as at the other table.
+        Generator().Seed(static_cast<std::uint64_t>(G.HandNumber));
+        const int keep = G.KeepDealer;
+        G.KeepDealer = -1;
+        DealCards();
+        G.KeepDealer = keep;
+        G.DealBestWorst = kNormalDeal;
     } else if (G.PickedDeal) {
         // The cards picked by the user, with the dealer kept.
         G.PickedDeal = 0;
@@ -607,6 +626,14 @@ CardObserver& Observer() {
 
 void SetCardObserver(CardObserver observer) { Observer() = std::move(observer); }
 
+CardRulesAloneScope::CardRulesAloneScope()
+    : adviser_(std::exchange(Adviser(), nullptr)), observer_(std::exchange(Observer(), nullptr)) {}
+
+CardRulesAloneScope::~CardRulesAloneScope() {
+    Adviser() = std::move(adviser_);
+    Observer() = std::move(observer_);
+}
+
 namespace {
 // Where PlayCard notes its card while CardTheRulesChoose runs a rule; null otherwise.
 int* NotedCard = nullptr;
@@ -768,6 +795,8 @@ void ScoreHand() {
     int rubbers[3] = {0, G.RubbersWon[1], G.RubbersWon[2]};
     int vulnerable = (IsVulnerable(1) ? 1 : 0) | (IsVulnerable(2) ? 2 : 0);
     auto record = [&] { GetHost().HandScored(RecordOfScoredHand(rubbers, vulnerable)); };
+    // A board of a match has its result before the user reads it.
+    RecordMatchBoard();
     try {
         UpdateScoreCard();
     } catch (const HandAbandoned&) {

@@ -48,6 +48,19 @@ int CardTheRulesChoose(const std::function<void()>& rule);
 // (the user's seats) or chose. Empty by default.
 using CardObserver = std::function<void(int player, int card, int proposal)>;
 void SetCardObserver(CardObserver observer);
+// While one lives, cards are chosen by the rules alone (no adviser) and no observer is told
+// of them: for a hand played aside from the game.
+class CardRulesAloneScope {
+public:
+    CardRulesAloneScope();
+    ~CardRulesAloneScope();
+    CardRulesAloneScope(const CardRulesAloneScope&) = delete;
+    CardRulesAloneScope& operator=(const CardRulesAloneScope&) = delete;
+
+private:
+    CardAdviser adviser_;
+    CardObserver observer_;
+};
 void PickUpTrick();
 void ShowDummy();
 void ScoreHand();

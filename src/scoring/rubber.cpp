@@ -277,7 +277,11 @@ int CurrentGameRow() {
     return 3;
 }
 
-bool IsVulnerable(int side) { return WonGame(1, side) || WonGame(2, side); }
+bool IsVulnerable(int side) {
+    // A board of a teams match carries its own vulnerability.
+    if (G.MatchBoard != 0) return G.MatchVulnerable[side] != 0;
+    return WonGame(1, side) || WonGame(2, side);
+}
 
 bool RubberIsOver() {
     return WonGame(3, 1) || WonGame(3, 2) || (WonGame(1, 1) && WonGame(2, 1)) ||
@@ -291,7 +295,8 @@ void UpdateScoreCard() {
     h.offense = OffenseSide();
     h.level = CallLevel(G.Contract);
     h.made = G.TricksWon[h.offense] - 6;
-    bool scored = !G.Options.DontScoreHand;
+    // A board of a teams match is scored by the match, never on the rubber's pad.
+    bool scored = !G.Options.DontScoreHand && G.MatchBoard == 0;
     // The hand is finished: its honours stay, and start the hand's own score.
     h.honours = G.HonoursPending[h.offense];
     for (int side = 1; side <= 2; ++side) {
@@ -385,6 +390,8 @@ int RubberValue(const RubberPosition& position, int declaringSide, int level, in
 void ScoreHonours() {
     // 1. The dummy's trumps first, then declarer's.
     int trump = G.TrumpSuit;
+    // Duplicate scoring has no honours: a board of a teams match scores none.
+    if (G.MatchBoard != 0) return;
     const HonoursHeld found = FindHonours(G.CardOwner, G.Declarer, G.Dummy, trump);
     int seat = found.seat, bonus = found.bonus;
     if (bonus == 0) return;

@@ -30,6 +30,45 @@ constexpr int kTrickColumn = 0, kCardColumn = 1, kDoubleColumn = 2, kSingleColum
 
 QString Signed(int n) { return (n > 0 ? "+" : "") + QString::number(n); }
 
+// A play table, a column per seat and a row per trick, the winner of each trick marked.
+// Returns the seat that played each card.
+std::vector<int> FillPlay(QTableWidget* table, const std::vector<int>& play, int declarer, int strain) {
+    table->clearContents();
+    int seat = NextPlayer(declarer), leader = seat;
+    std::array<int, 4> trick{};
+    std::vector<int> seatOf(play.size(), 0);
+    for (size_t i = 0; i < play.size(); ++i) {
+        auto* item = new QTableWidgetItem(QString::fromStdString(CardName(play[i])));
+        item->setTextAlignment(Qt::AlignCenter);
+        table->setItem(static_cast<int>(i / 4), seat - 1, item);
+        seatOf[i] = seat;
+        trick[i % 4] = play[i];
+        seat = NextPlayer(seat);
+        if (i % 4 == 3) {
+            seat = leader = TrickWinnerOf(trick, leader, strain);
+            table->item(static_cast<int>(i / 4), leader - 1)->setBackground(FormCardsPlayed::WinnerColour());
+        }
+    }
+    return seatOf;
+}
+
+// An empty play table as the tricks-played window lays it out.
+QTableWidget* NewPlayTable(QWidget* parent, const char* name) {
+    auto* table = new QTableWidget(13, 4, parent);
+    table->setObjectName(name);
+    table->setHorizontalHeaderLabels({"S", "W", "N", "E"});
+    QStringList rows;
+    for (int t = 1; t <= 13; ++t) rows << QString::number(t);
+    table->setVerticalHeaderLabels(rows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->horizontalHeader()->setDefaultSectionSize(58);
+    table->verticalHeader()->setDefaultSectionSize(22);
+    table->setFixedWidth(table->verticalHeader()->sizeHint().width() + 4 * 58 + 6);
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height() + 13 * 22 + 4);
+    return table;
+}
+
 QString CardList(const std::vector<int>& cards) {
     QStringList out;
     for (int c : cards) out << QString::fromStdString(CardName(c)).trimmed();
@@ -84,25 +123,22 @@ FormAnalysis::FormAnalysis(QWidget* parent) : QWidget(parent) {
     texts->addWidget(par_);
     texts->addWidget(result_);
     texts->addWidget(decisions_);
+    // A board of a match: the other table's auction, contract and score here, its play beside
+    // this table's.
+    other_ = new QLabel(this);
+    other_->setObjectName("LabelOtherTable");
+    other_->setTextFormat(Qt::RichText);
+    other_->setWordWrap(true);
+    other_->hide();
+    texts->addWidget(other_);
     texts->addStretch(1);
     top->addLayout(texts, 1);
     main->addLayout(top);
 
     auto* bottom = new QHBoxLayout;
     // The play as the tricks-played window lays it out: a column per seat, a row per trick.
-    play_ = new QTableWidget(13, 4, this);
-    play_->setObjectName("TableAnalysisPlay");
-    play_->setHorizontalHeaderLabels({"S", "W", "N", "E"});
-    QStringList rows;
-    for (int t = 1; t <= 13; ++t) rows << QString::number(t);
-    play_->setVerticalHeaderLabels(rows);
-    play_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    play_ = NewPlayTable(this, "TableAnalysisPlay");
     play_->setSelectionMode(QAbstractItemView::SingleSelection);
-    play_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    play_->horizontalHeader()->setDefaultSectionSize(58);
-    play_->verticalHeader()->setDefaultSectionSize(22);
-    play_->setFixedWidth(play_->verticalHeader()->sizeHint().width() + 4 * 58 + 6);
-    play_->setFixedHeight(play_->horizontalHeader()->sizeHint().height() + 13 * 22 + 4);
     connect(play_, &QTableWidget::cellClicked, this, [this](int row, int column) { ShowCard(column + 1, row + 1); });
     connect(play_, &QTableWidget::currentCellChanged, this, &FormAnalysis::UpdateJudgeCard);
     // Any card of the play is judged single dummy on request (a right click, or the button).
@@ -112,6 +148,11 @@ FormAnalysis::FormAnalysis(QWidget* parent) : QWidget(parent) {
     play_->addAction(judgeAction_);
     play_->setContextMenuPolicy(Qt::ActionsContextMenu);
     bottom->addWidget(play_);
+    otherPlay_ = NewPlayTable(this, "TableOtherTablePlay");
+    otherPlay_->setSelectionMode(QAbstractItemView::NoSelection);
+    otherPlay_->setToolTip("The play at the other table");
+    otherPlay_->hide();
+    bottom->addWidget(otherPlay_);
     details_ = new QTextBrowser(this);
     details_->setObjectName("TextAnalysisWhy");
     bottom->addWidget(details_, 1);
@@ -160,6 +201,7 @@ FormAnalysis::FormAnalysis(QWidget* parent) : QWidget(parent) {
     compare->addWidget(computers_, 0, Qt::AlignTop);
     compare->addWidget(comparison_, 1);
     main->addLayout(compare);
+
     SetBusy(false, "");
     resize(760, 560);
 }
@@ -203,21 +245,8 @@ void FormAnalysis::Start(const FinishedHand& hand) {
     result_->clear();
     details_->clear();
     // The play at once, the verdicts when the solver has them.
-    int seat = NextPlayer(r.declarer), leader = seat;
-    std::array<int, 4> trick{};
-    seatOf_.assign(r.play.size(), 0);
-    for (size_t i = 0; i < r.play.size(); ++i) {
-        auto* item = new QTableWidgetItem(QString::fromStdString(CardName(r.play[i])));
-        item->setTextAlignment(Qt::AlignCenter);
-        play_->setItem(static_cast<int>(i / 4), seat - 1, item);
-        seatOf_[i] = seat;
-        trick[i % 4] = r.play[i];
-        seat = NextPlayer(seat);
-        if (i % 4 == 3) {
-            seat = leader = TrickWinnerOf(trick, leader, r.strain);
-            play_->item(static_cast<int>(i / 4), leader - 1)->setBackground(FormCardsPlayed::WinnerColour());
-        }
-    }
+    seatOf_ = FillPlay(play_, r.play, r.declarer, r.strain);
+    ShowOtherTable();
     // The coach's verdicts known so far; the player's cards still being judged say so.
     single_->setRowCount(0);
     for (int index : hand.userCards) ShowSingleDummy(index);
@@ -549,6 +578,45 @@ void FormAnalysis::ComComputersPlay_Click() {
 }
 
 QString FormAnalysis::ComparisonText() const { return comparison_->text(); }
+
+void FormAnalysis::ShowOtherTable() {
+    const bool board = hand_.board.has_value();
+    other_->setVisible(board);
+    otherPlay_->setVisible(board);
+    other_->clear();
+    otherPlay_->clearContents();
+    if (!board) return;
+    const MatchBoard& b = *hand_.board;
+    const TableResult& o = b.other;
+    std::vector<std::pair<int, int>> calls;
+    int seat = b.dealer;
+    for (int c : o.calls) {
+        calls.emplace_back(seat, c);
+        seat = NextPlayer(seat);
+    }
+    QStringList auction;
+    for (size_t i = 0; i < calls.size(); i += 4) {
+        std::vector<std::pair<int, int>> round(calls.begin() + static_cast<long>(i),
+                                               calls.begin() + static_cast<long>(std::min(i + 4, calls.size())));
+        auction << QString::fromStdString(AuctionText(round)).toHtmlEscaped();
+    }
+    const std::string result = kestrel::ResultText(o);
+    QString html = QString("<b>The other table</b> (the computer in every seat; its play in the second table of tricks), board %1:<br>").arg(b.number);
+    html += "Auction: " + auction.join("<br>") + "<br>";
+    html += "Contract: " + QString::fromStdString(ContractText(o) + (result.empty() ? "" : " " + result)).toHtmlEscaped();
+    if (o.contract != 0) html += QString(", %1 tricks").arg(o.tricks);
+    html += QString("<br>North-South score: here %1, there %2; difference %3: %4 IMPs.")
+                .arg(Signed(b.HereScore()), Signed(b.OtherScore()), Signed(b.Difference()), Signed(b.ImpsWon()));
+    other_->setText(html);
+    if (o.contract != 0) FillPlay(otherPlay_, o.play, o.declarer, CallStrain(o.contract));
+}
+
+QString FormAnalysis::OtherTableText() const { return other_->isHidden() ? QString() : other_->text(); }
+
+QString FormAnalysis::OtherTableCell(int seat, int trick) const {
+    auto* item = otherPlay_->item(trick - 1, seat - 1);
+    return item ? item->text() : QString();
+}
 
 QString FormAnalysis::CellText(int seat, int trick) const {
     auto* item = play_->item(trick - 1, seat - 1);

@@ -12,12 +12,14 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "analysis/coach.h"
 #include "analysis/computer_play.h"
 #include "analysis/double_dummy.h"
+#include "game/match.h"
 
 class QAction;
 class QLabel;
@@ -42,6 +44,8 @@ struct FinishedHand {
     std::map<int, CardJudgement> verdicts;
     std::set<int> userCards;  // indices of the player's own cards
     bool coachHolds = true;   // the coach still holds this hand: its verdicts may still come
+    // A board of a teams match: the other table's contract and play are shown beside.
+    std::optional<MatchBoard> board;
 };
 
 class FormAnalysis : public QWidget {
@@ -71,6 +75,9 @@ public:
     // beside the player's auction, contract and result. Refused while a hand is being played.
     void ComComputersPlay_Click();
     QString ComparisonText() const;
+    // The other table of a match board (empty and hidden for a hand of the rubber).
+    QString OtherTableText() const;
+    QString OtherTableCell(int seat, int trick) const;
     QPushButton* ComputersPlayButton() const { return computers_; }
 
     // A single-dummy verdict of the hand shown came in (the caller sees that it is this hand's).
@@ -125,6 +132,10 @@ private:
     std::vector<int> seatOf_;  // by index in the play: the seat that played the card
     QPushButton* computers_;
     QLabel* comparison_;
+    // The other table of a match board: its auction, contract and score, and its play.
+    QLabel* other_;
+    QTableWidget* otherPlay_;
+    void ShowOtherTable();
 };
 
 }  // namespace kestrel::ui

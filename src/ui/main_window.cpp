@@ -116,6 +116,7 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
     analysis_->setWindowFlag(Qt::Window);
     analysis_->setWindowTitle("Analysis");
     analysis_->hide();
+    BuildMatchWindow();
     // The user's cards are judged single dummy as they are played.
     coach_ = new CoachWorker(this);
     coach_->Install();
@@ -392,6 +393,11 @@ void MDIKSTR::MenuDeal_Click() {
     // longer kept.
     KeepGameInProgress();
     emit HandEnded();
+    // A new match asked for during the hand begins now that the hand has gone.
+    if (pendingMatch_ != 0) {
+        const int boards = std::exchange(pendingMatch_, 0);
+        QTimer::singleShot(0, this, [this, boards] { StartMatch(boards); });
+    }
     // The hand gave way to the walk-through: its pages begin on the cleared table.
     if (showOffAfterHand_) {
         showOffAfterHand_ = false;

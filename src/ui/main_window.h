@@ -37,6 +37,7 @@ class FormAllBidsTable;
 class FormCardsPlayed;
 class FormWhy;
 class FormAnalysis;
+class FormMatch;
 class CoachWorker;
 class FormCoachNote;
 class FormScore;
@@ -239,6 +240,17 @@ public:
     void JudgeRequested(int index);
     void CoachMovedOn();
 
+    // The teams match (File, New Match and End Match; View, Match): a new match of that many
+    // boards (a running hand gives way first), the match given up, the match window, and the
+    // match kept in its file beside the settings file.
+    void NewMatch(int boards);
+    void EndMatch();
+    void ShowMatch();
+    void MatchChanged();
+    FormMatch& MatchWindow() { return *match_; }
+    QMdiSubWindow* MatchSubWindow() const { return matchSub_; }
+    std::string MatchPath() const;
+
 public slots:
     // The Deal command: starts a hand, or asks the running one to give way.
     void MenuDeal_Click();
@@ -366,6 +378,15 @@ private:
     // Told once the window is placed: a damaged settings file, a settings file not written.
     std::string startUpDamage_, startUpWriteError_;
     FormAnalysis* analysis_ = nullptr;
+    FormMatch* match_ = nullptr;
+    QMdiSubWindow* matchSub_ = nullptr;
+    // The boards of a new match asked for while a hand ran: it starts once the hand has gone.
+    int pendingMatch_ = 0;
+    void BuildMatchWindow();
+    void StartMatch(int boards);
+    // Reads the match file at start-up; what went wrong with it is told with the settings'.
+    void LoadMatch();
+    void WriteMatch();
     CoachWorker* coach_ = nullptr;
     FormCoachNote* coachNote_ = nullptr;
     FormHelp* help_ = nullptr;

@@ -1,4 +1,4 @@
-// The File menu: dealing, picking and choosing hands, deal files, the claim, exit.
+// The File menu: dealing, picking and choosing hands, deal files, the claim, the teams match, exit.
 #include "ui/main_window.h"
 
 #include <QMenuBar>
@@ -6,6 +6,7 @@
 #include "analysis/claim.h"
 #include "core/cards.h"
 #include "core/state.h"
+#include "game/match.h"
 #include "ui/deal_files.h"
 #include "ui/form_data.h"
 #include "ui/form_pick_cards.h"
@@ -36,6 +37,16 @@ void MDIKSTR::BuildFileMenu() {
     QAction* claim = AddItem(file, "C&laim the Rest", "MenuClaim");
     claim->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(claim, &QAction::triggered, this, &MDIKSTR::ClaimRest);
+    // A teams match of 8, 16 or 32 boards, scored in IMPs against the computer at the other table.
+    QMenu* match = AddMenu("New &Match", "MenuNewMatch", file);
+    for (int boards : kMatchBoardChoices) {
+        const QByteArray name = "MenuNewMatch" + QByteArray::number(boards);
+        connect(AddItem(match, QString("%1 Boards").arg(boards), name.constData()), &QAction::triggered, this,
+                [this, boards] { NewMatch(boards); });
+    }
+    QAction* endMatch = AddItem(file, "&End Match", "MenuEndMatch");
+    endMatch->setEnabled(false);  // while a match is on
+    connect(endMatch, &QAction::triggered, this, &MDIKSTR::EndMatch);
     file->addSeparator();
     connect(AddItem(file, "E&xit", "MenuExit"), &QAction::triggered, this, [this] {
         // A hand in progress is abandoned only when the user says so (asked by closeEvent).

@@ -12,6 +12,7 @@
 #include "core/state.h"
 #include "core/text.h"
 #include "game/flow.h"
+#include "game/match.h"
 #include "scoring/rubber.h"
 #include "ui/form_all_bids_table.h"
 #include "ui/coach_worker.h"
@@ -38,6 +39,7 @@ void MDIKSTR::BuildViewMenu() {
     connect(AddItem(view, "&Analysis", "MenuAnalysis"), &QAction::triggered, this, &MDIKSTR::ShowAnalysis);
     connect(AddItem(view, "P&rogress ...", "MenuProgress"), &QAction::triggered, this,
             &MDIKSTR::ShowProgress);
+    connect(AddItem(view, "&Match", "MenuShowMatch"), &QAction::triggered, this, &MDIKSTR::ShowMatch);
     view->addSeparator();
     connect(AddItem(view, "Show P&oints", "MenuShowPoints", true), &QAction::toggled, this,
             [this](bool on) {
@@ -142,6 +144,11 @@ void MDIKSTR::ShowResult(const std::string& caption, const std::string& bidLabel
         lastHand_.record = record;
         lastHand_.why = handWhy_;
         lastHand_.position = dealtPosition_;
+        // A board of the match: the other table's play goes with it.
+        if (const Match* m = ActiveMatch(); m && G.MatchBoard >= 1 && G.MatchBoard <= static_cast<int>(m->boards.size())) {
+            lastHand_.board = m->boards[static_cast<size_t>(G.MatchBoard - 1)];
+            lastHand_.name += ", board " + std::to_string(G.MatchBoard) + " of the match";
+        }
         for (int round = 1; round <= 7; ++round) {
             int seat = G.Dealer;
             for (int n = 0; n < 4; ++n, seat = NextPlayer(seat))

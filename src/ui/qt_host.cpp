@@ -135,6 +135,7 @@ void QtHost::GameProgressed() { main_.KeepGameInProgress(); }
 void QtHost::TutorialStep() { main_.ShowOff(); }
 
 void QtHost::HandScored(const HandRecord& record) { main_.RecordHand(record); }
+void QtHost::MatchChanged() { main_.MatchChanged(); }
 
 TableView& QtHost::Table() { return main_.Hands(); }
 BidsView& QtHost::Bids() { return main_.AllBids(); }

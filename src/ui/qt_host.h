@@ -38,6 +38,7 @@ public:
     // The waits of the game carry the walk-through on.
     void TutorialStep() override;
     void HandScored(const HandRecord& record) override;
+    void MatchChanged() override;
 
     TableView& Table() override;
     BidsView& Bids() override;

@@ -73,6 +73,8 @@ bool MDIKSTR::StartUp() {
     lastWritten_ = r.fallbacks.empty() && r.capped.empty() ? SettingsText() : "";
     startUpDamage_ = DamagedSettingsMessage(r, settingsPath_);
     startUpWriteError_ = r.write.ok ? "" : r.write.error;
+    // The teams match in progress, kept beside the settings file.
+    LoadMatch();
     // 3. The menus, the windows kept up, the table with the deck.
     Load();
     // 4. The messages and questions wait until the window stands where the window manager put
