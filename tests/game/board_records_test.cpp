@@ -73,7 +73,9 @@ TEST_F(BoardRecordsTest, PlaySectionMarks) {
         SCOPED_TRACE(c.play);
         DealRecord r;
         EXPECT_EQ(RecordFromPbn(PlayedBoard(c.play), r), c.error);
-        if (*c.error == 0) EXPECT_EQ(CardsText(r.play), c.cards);
+        if (*c.error == 0) {
+            EXPECT_EQ(CardsText(r.play), c.cards);
+        }
     }
 }
 
@@ -125,7 +127,8 @@ TEST_F(BoardRecordsTest, ContractOfCalls) {
         int declarer, level, strain, doubled;
     } cases[] = {
         {North, "1N P 3N P P P", North, 3, NoTrump, 0},
-        {East, "1H 1S 2H 2S P 4S X P P P", West, 4, Spades, 1},  // West named spades first
+        {East, "1H 1S 2H 2S P 4S X P P P", South, 4, Spades, 1},  // South named spades before North
+        {North, "1H P 1S P 4S P P P", South, 4, Spades, 0},    // North bid the game, South named spades
         {South, "1C X XX P P P", South, 1, Clubs, 2},
         {West, "P P P P", 0, 0, 0, 0},
         {North, "1N P 3N P", 0, 0, 0, 0},  // not finished
