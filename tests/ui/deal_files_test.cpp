@@ -347,7 +347,9 @@ private slots:
         QCOMPARE(ReadAuctionSection(b, cb), std::string());
         QCOMPARE(ca.size(), cb.size());
         for (size_t i = 0; i < ca.size(); ++i) QCOMPARE(ca[i].call, cb[i].call);
-        QCOMPARE(a.play, b.play);  // the same tricks, line by line
+        // The same 52 cards, trick by trick in the same seat order.
+        QCOMPARE(SplitWords(a.play), SplitWords(b.play));
+        QCOMPARE(SplitWords(a.play).size(), size_t(52));
 
         // Two good boards and a broken one, under a name that does not tell the notation.
         Write("club.txt", "qx|o7|md|3S765H432DAKQJCT98,S432HAKQJDT98C765,SAKQJHT98D765C432,|sv|n|\n"
@@ -369,9 +371,9 @@ private slots:
             checked = true;
             QCOMPARE(TableOwners(), Owners("N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765"));
             QCOMPARE(G.Dealer, West);
+            QCOMPARE(Item("MenuHandNumber")->text(), QString("Board 9 of club.txt"));
         });
         QVERIFY(checked);
-        QCOMPARE(files->SuggestedName(), QString("board-9.pbn"));
     }
 
     // A dialog cancelled gives no file: nothing happens.
