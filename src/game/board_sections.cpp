@@ -35,13 +35,6 @@ std::string WithoutComment(std::string w) {
     return w;
 }
 
-bool Finished(const std::vector<int>& calls) {
-    std::size_t passes = 0;
-    while (passes < calls.size() && calls[calls.size() - 1 - passes] == Pass) ++passes;
-    const bool called = passes < calls.size();
-    return called ? passes >= 3 : passes >= 4;
-}
-
 std::string Tag(const std::string& name, const std::string& value) {
     std::string escaped;
     for (char c : value) {
@@ -106,9 +99,16 @@ std::string ReadAuctionSection(const PbnBoard& b, std::vector<RecordedCall>& cal
     return "";
 }
 
+bool AuctionFinished(const std::vector<int>& calls) {
+    std::size_t passes = 0;
+    while (passes < calls.size() && calls[calls.size() - 1 - passes] == Pass) ++passes;
+    const bool called = passes < calls.size();
+    return called ? passes >= 3 : passes >= 4;
+}
+
 BoardContract ContractOfCalls(int dealer, const std::vector<int>& calls) {
     BoardContract c;
-    if (!Finished(calls) || dealer < 1 || dealer > 4) return c;
+    if (!AuctionFinished(calls) || dealer < 1 || dealer > 4) return c;
     int seat = dealer, bidder = 0, bid = 0, doubled = 0;
     int firstToName[3][6] = {};  // [side][strain]: the first of the side to bid the strain
     for (int call : calls) {
@@ -227,7 +227,7 @@ std::string AuctionSectionText(const std::vector<RecordedCall>& calls, std::map<
     for (const RecordedCall& c : calls) plain.push_back(c.call);
     // The closing passes become "AP" when the auction is finished and none of them is alerted.
     std::size_t end = calls.size();
-    if (Finished(plain))
+    if (AuctionFinished(plain))
         while (end > 0 && calls[end - 1].call == Pass && !calls[end - 1].alerted) --end;
     const bool allPass = end < calls.size();
     std::vector<std::string> words;
@@ -241,7 +241,7 @@ std::string AuctionSectionText(const std::vector<RecordedCall>& calls, std::map<
         words.push_back(w);
     }
     if (allPass) words.push_back("AP");
-    if (!Finished(plain)) words.push_back("*");
+    if (!AuctionFinished(plain)) words.push_back("*");
     std::string out;
     for (std::size_t i = 0; i < words.size(); ++i) out += words[i] + (i % 4 == 3 || i + 1 == words.size() ? "\n" : " ");
     return out;

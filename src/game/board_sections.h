@@ -30,6 +30,9 @@ struct BoardContract {
     int level = 0, strain = 0, doubled = 0;
 };
 
+// True when the calls end the auction: three passes after a bid, or four passes.
+bool AuctionFinished(const std::vector<int>& calls);
+
 // The contract an auction from the dealer reaches, when it is finished: the last bid, doubled
 // or redoubled as it stands, played by the first of the side to name its strain.
 BoardContract ContractOfCalls(int dealer, const std::vector<int>& calls);

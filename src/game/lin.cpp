@@ -125,10 +125,13 @@ std::string MakeBoard(const LinBoard& g, PbnBoard& b) {
         if (!g.cards.empty()) return "cards played without an auction";
         return "";
     }
+    std::vector<int> calls;
+    for (const RecordedCall& c : g.calls) {
+        if (AuctionFinished(calls)) return "call " + std::to_string(calls.size() + 1) + " comes after the auction ended";
+        calls.push_back(c.call);
+    }
     b.auctionFrom = std::string(1, SeatLetter(b.dealer));
     b.auction = AuctionSectionText(g.calls, b.notes);
-    std::vector<int> calls;
-    for (const RecordedCall& c : g.calls) calls.push_back(c.call);
     const BoardContract c = ContractOfCalls(b.dealer, calls);
     if (c.declarer == 0) {
         bool passedOut = calls.size() >= 4;
@@ -307,7 +310,13 @@ std::string LinRecord(const PbnBoard& b, std::string* problem) {
     std::vector<RecordedCall> recorded;
     std::vector<int> calls;
     if (!b.auction.empty() || !b.auctionFrom.empty()) {
-        const std::string why = ReadAuctionSection(b, recorded);
+        std::string why = ReadAuctionSection(b, recorded);
+        std::vector<int> before;
+        for (const RecordedCall& c : recorded) {
+            if (why.empty() && AuctionFinished(before))
+                why = "call " + std::to_string(before.size() + 1) + " comes after the auction ended";
+            before.push_back(c.call);
+        }
         if (!why.empty()) {
             recorded.clear();
             left = "the auction is left out: " + why;

@@ -3,30 +3,23 @@
 // the same deal, dealer, vulnerability, auction and play.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
+#include "fuzz_checks.h"
 #include "game/lin.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kestrel::PbnFile file = kestrel::ReadLin(std::string_view(reinterpret_cast<const char*>(data), size));
     for (const kestrel::PbnBoard& b : file.boards) {
-        if (b.dealer < 1 || b.dealer > 4) std::abort();
-        int count[5] = {};
-        for (int card = 1; card <= 52; ++card) {
-            if (b.owner[card] < 1 || b.owner[card] > 4) std::abort();
-            ++count[b.owner[card]];
-        }
-        for (int seat = 1; seat <= 4; ++seat)
-            if (count[seat] != 13) std::abort();
+        kestrel::fuzz::CheckBoard(b);
         kestrel::PbnFile again = kestrel::ReadLin(kestrel::LinRecord(b));
-        if (again.boards.size() != 1) std::abort();
+        if (again.boards.size() != 1) kestrel::fuzz::Fault();
         const kestrel::PbnBoard& a = again.boards[0];
         if (a.dealer != b.dealer || a.vulnerable != b.vulnerable || a.auction != b.auction || a.play != b.play ||
             a.contract != b.contract || a.result != b.result)
-            std::abort();
+            kestrel::fuzz::Fault();
         for (int card = 1; card <= 52; ++card)
-            if (a.owner[card] != b.owner[card]) std::abort();
+            if (a.owner[card] != b.owner[card]) kestrel::fuzz::Fault();
     }
     return 0;
 }

@@ -250,7 +250,8 @@ TEST_F(BoardRecordsTest, BrokenLinBoardsAreNamed) {
         "qx|o6|md|5" + kLinHands + "|\n" +
         "qx|o7|md|3" + kLinHands + "|sv|z|\n" +
         "qx|o8|md|3" + kLinHands + "|mb|1N|mb|p|mb|p|mb|p|pc|S8|mc|15|\n" +
-        "qx|o9|" + good + "\n";
+        "qx|o9|" + good + "\n" +
+        "qx|o10|md|3" + kLinHands + "|mb|p|mb|p|mb|p|mb|p|mb|1S|\n";
     PbnFile f = ReadLin(text);
     ASSERT_EQ(f.boards.size(), 2u);
     EXPECT_EQ(f.boards[0].board, "1");
@@ -263,6 +264,7 @@ TEST_F(BoardRecordsTest, BrokenLinBoardsAreNamed) {
         "Board 6: the deal does not start with the dealer (1 to 4)",
         "Board 7: unknown vulnerability \"z\"",
         "Board 8: unknown claim \"15\"",
+        "Board 10: call 5 comes after the auction ended",
     };
     EXPECT_EQ(f.errors, expected);
 }
