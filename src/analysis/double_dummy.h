@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+// TrickWinnerOf, used with the records here, lives with the other card helpers.
+#include "core/cards.h"
+
 namespace kestrel {
 
 // A finished (or partly played) hand, in the program's numbering of seats, suits and cards.
