@@ -26,7 +26,7 @@ void AddTo(SummaryGroup& g, const DealRecord& r, const HandAnalysis& a) {
         g.leads++;
         if (a.cards.front().cost == 0) g.safeLeads++;
     }
-    if (a.complete) {
+    if (a.complete || a.resultGiven) {
         g.results++;
         int imps = side == 1 ? a.impsAgainstPar : -a.impsAgainstPar;
         g.impsDeclaring += imps;

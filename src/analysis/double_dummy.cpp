@@ -104,23 +104,6 @@ int SeatToPlay(const PlayPosition& p) {
     return seat;
 }
 
-int TrickWinnerOf(const std::array<int, 4>& cards, int leader, int trump) {
-    int best = 0, winner = leader, seat = leader;
-    for (int i = 0; i < 4; ++i, seat = NextPlayer(seat)) {
-        int c = cards[i];
-        bool beats = i == 0;
-        if (!beats) {
-            int b = cards[best];
-            if (CardSuit(c) == CardSuit(b))
-                beats = CardRank(c) > CardRank(b);
-            else
-                beats = CardSuit(c) == trump;
-        }
-        if (beats) best = i, winner = seat;
-    }
-    return winner;
-}
-
 namespace {
 
 // Each card of a solver's answer, with the cards equal to it, and the tricks after it.
@@ -275,6 +258,32 @@ int DeclarerTricks(const DealRecord& r) {
     return won;
 }
 
+// The result as played, or as the record gives it when the play stops early and the result
+// fits the tricks played: the tricks, the score and the IMPs against par.
+static void GiveResult(const DealRecord& r, int side, HandAnalysis& out) {
+    if (!out.complete && r.claimedTricks >= 0) {
+        // The tricks declarer's side won in the tricks played, and those still to play.
+        int won = 0, lead = NextPlayer(r.declarer);
+        const size_t full = r.play.size() / 4;
+        for (size_t t = 0; t < full; ++t) {
+            lead = TrickWinnerOf({r.play[4 * t], r.play[4 * t + 1], r.play[4 * t + 2], r.play[4 * t + 3]}, lead, r.strain);
+            if (SideOf(lead) == side) ++won;
+        }
+        const int open = 13 - static_cast<int>(full);
+        if (r.claimedTricks < won || r.claimedTricks > won + open)
+            out.resultProblem = "the result of " + std::to_string(r.claimedTricks) + " tricks does not fit the play (" +
+                                std::to_string(won) + " won in " + std::to_string(full) + " tricks played)";
+        else
+            out.resultGiven = true;
+    }
+    if (out.complete || out.resultGiven) {
+        out.tricksMade = out.complete ? DeclarerTricks(r) : r.claimedTricks;
+        int s = ContractScore(r.level, r.strain, r.doubled, r.vulnerable[side], out.tricksMade);
+        out.score = side == 1 ? s : -s;
+        out.impsAgainstPar = Imps(out.score - out.parScore);
+    }
+}
+
 HandAnalysis AnalyseHand(const DealRecord& r, const std::atomic<bool>* cancel) {
     HandAnalysis out;
     out.error = CheckRecord(r);
@@ -321,7 +330,7 @@ HandAnalysis AnalyseHand(const DealRecord& r, const std::atomic<bool>* cancel) {
     int side = SideOf(r.declarer);
     out.ddTricks = out.table[r.strain][r.declarer];
     out.complete = r.play.size() == 52;
-    if (r.play.empty()) return out;
+    if (r.play.empty()) return GiveResult(r, side, out), out;
     // 4. The value after every card played, from declarer's side.
     deal start = PositionDeal(PositionAfter(r, 0));
     playTraceBin trace{};
@@ -370,12 +379,7 @@ HandAnalysis AnalyseHand(const DealRecord& r, const std::atomic<bool>* cancel) {
         seat = NextPlayer(seat);
         if (i % 4 == 3) seat = leader = TrickWinnerOf(trick, leader, r.strain);
     }
-    if (out.complete) {
-        out.tricksMade = DeclarerTricks(r);
-        int s = ContractScore(r.level, r.strain, r.doubled, r.vulnerable[side], out.tricksMade);
-        out.score = side == 1 ? s : -s;
-        out.impsAgainstPar = Imps(out.score - out.parScore);
-    }
+    GiveResult(r, side, out);
     return out;
 }
 

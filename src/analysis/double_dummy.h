@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+// TrickWinnerOf, used with the records here, lives with the other card helpers.
+#include "core/cards.h"
 #include "scoring/duplicate.h"
 
 namespace kestrel {
@@ -23,6 +25,9 @@ struct DealRecord {
     int doubled = 0;     // 0, 1 doubled, 2 redoubled
     bool vulnerable[3] = {};  // by side: 1 North-South, 2 East-West
     std::vector<int> play;    // the cards in the order they were played, from the opening lead
+    // Declarer's tricks in all as the record gives them (a Result tag, a claim) when the play
+    // stops before its end; -1 when not given.
+    int claimedTricks = -1;
 };
 
 // The verdict on one played card.
@@ -55,6 +60,12 @@ struct HandAnalysis {
     int ddTricks = 0;      // declarer's tricks in the contract with best play from the start
     int tricksMade = 0;    // declarer's tricks as played (only when all 13 tricks were played)
     bool complete = false; // all 13 tricks were played
+    // The play stops early and the record's result (claimedTricks) fits it: tricksMade, score
+    // and impsAgainstPar are from that result.
+    bool resultGiven = false;
+    // The play stops early and the record's result does not fit it: what is wrong (the result
+    // is then left unused).
+    std::string resultProblem;
     int score = 0;         // North-South's score for the result as played
     int impsAgainstPar = 0;  // North-South's view
     std::vector<CardVerdict> cards;
@@ -116,9 +127,6 @@ struct ContractTricks {
     std::string error;
 };
 ContractTricks SolveContracts(const std::vector<ContractDeal>& deals, const std::atomic<bool>* cancel = nullptr);
-
-// The seat that wins a full trick led by leader.
-int TrickWinnerOf(const std::array<int, 4>& cardsFromLeader, int leader, int trump);
 
 // Declarer's tricks in a record played to the end (-1 when fewer than 52 cards were played).
 int DeclarerTricks(const DealRecord& record);

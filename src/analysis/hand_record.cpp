@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/cards.h"
+#include "game/board_sections.h"
 #include "game/pbn.h"
 #include "core/state.h"
 #include "core/text.h"
@@ -39,26 +40,6 @@ std::string Upper(std::string s) {
     return s;
 }
 
-// "4S", "3NT", "6HX", "2CXX".
-bool ParseContract(const std::string& text, DealRecord& r) {
-    std::string t = Upper(text);
-    if (t.size() < 2 || t[0] < '1' || t[0] > '7') return false;
-    r.level = t[0] - '0';
-    std::size_t i = 1;
-    static const std::string strains = "CDHSN";
-    std::size_t s = strains.find(t[i]);
-    if (s == std::string::npos) return false;
-    r.strain = static_cast<int>(s) + 1;
-    ++i;
-    if (r.strain == NoTrump && i < t.size() && t[i] == 'T') ++i;
-    std::string rest = t.substr(i);
-    if (rest.empty()) r.doubled = 0;
-    else if (rest == "X") r.doubled = 1;
-    else if (rest == "XX") r.doubled = 2;
-    else return false;
-    return true;
-}
-
 }  // namespace
 
 std::string RecordFromPbn(const PbnBoard& b, DealRecord& r) {
@@ -69,71 +50,36 @@ std::string RecordFromPbn(const PbnBoard& b, DealRecord& r) {
     r.vulnerable[1] = vul == "NS" || vul == "ALL" || vul == "BOTH";
     r.vulnerable[2] = vul == "EW" || vul == "ALL" || vul == "BOTH";
     if (Upper(b.contract) == "PASS") return "passed out";
-    std::string words;
-    for (const std::string& w : SplitWords(b.play))
-        if (w != "*") words += w + " ";
-    if (b.playFrom.empty() || words.empty()) return "no play record";
+    std::vector<int> cards;
+    // Read once without a contract only to tell a missing play record first.
+    if (ReadPlaySection(b, 0, 0, cards) == "no play record") return "no play record";
     if (b.contract.empty()) return "no contract";
-    if (!ParseContract(b.contract, r)) return "unknown contract \"" + b.contract + "\"";
-    r.declarer = b.declarer.size() == 1 ? SeatFromLetter(std::toupper(static_cast<unsigned char>(b.declarer[0]))) : 0;
+    BoardContract c;
+    if (!ParseContractText(b.contract, c)) return "unknown contract \"" + b.contract + "\"";
+    r.level = c.level, r.strain = c.strain, r.doubled = c.doubled;
+    r.declarer = b.declarer.size() == 1 ? SeatFromLetter(static_cast<char>(std::toupper(static_cast<unsigned char>(b.declarer[0])))) : 0;
     if (r.declarer == 0) return "unknown declarer \"" + b.declarer + "\"";
-    int first = b.playFrom.size() == 1 ? SeatFromLetter(std::toupper(static_cast<unsigned char>(b.playFrom[0]))) : 0;
-    if (first != NextPlayer(r.declarer)) return "the play does not start with the seat after declarer";
-    // The section gives each trick in seat order from the opening leader; the cards are put in
-    // the order they were played, from the trick's leader, up to the first card not given.
-    std::vector<std::string> cells = SplitWords(words);
-    int leader = first;
-    for (std::size_t t = 0; t * 4 < cells.size() && t < 13; ++t) {
-        std::array<int, 4> bySeat{};  // index: seats after the opening leader
-        for (int k = 0; k < 4; ++k) {
-            std::size_t at = t * 4 + static_cast<std::size_t>(k);
-            if (at >= cells.size() || cells[at] == "-") continue;
-            int card = ParseCardCode(Upper(cells[at]));
-            if (card == 0) return "unknown card \"" + cells[at] + "\" in trick " + std::to_string(t + 1);
-            bySeat[static_cast<std::size_t>(k)] = card;
-        }
-        std::array<int, 4> trick{};
-        int seat = leader;
-        for (int n = 0; n < 4; ++n, seat = NextPlayer(seat)) {
-            int k = (seat - first + 4) % 4;
-            if (bySeat[static_cast<std::size_t>(k)] == 0) return "";
-            trick[static_cast<std::size_t>(n)] = bySeat[static_cast<std::size_t>(k)];
-            r.play.push_back(trick[static_cast<std::size_t>(n)]);
-        }
-        // An illegal trick is refused by the record check; its winner is only needed when it holds.
-        leader = TrickWinnerOf(trick, leader, r.strain);
-    }
+    std::string why = ReadPlaySection(b, r.declarer, r.strain, r.play);
+    if (!why.empty()) return why;
+    // Declarer's tricks in all, as the Result tag (or a claim) gives them.
+    if (std::optional<long long> n = ParseDecimal(std::string(TrimBlanks(b.result))); n && *n >= 0 && *n <= 13)
+        r.claimedTricks = static_cast<int>(*n);
     return "";
 }
 
 std::string AuctionFromPbn(const PbnBoard& b, std::vector<int>& calls) {
     calls.clear();
-    std::vector<std::string> words;
-    for (std::string w : SplitWords(b.auction)) {
-        // Note references ("=1="), glyphs ("$1") and the marks of an unfinished auction carry
-        // no call; "!" and "?" after a call only comment on it.
-        if (w[0] == '=' || w[0] == '$' || w == "*" || w == "+" || w == "-") continue;
-        while (!w.empty() && (w.back() == '!' || w.back() == '?')) w.pop_back();
-        if (!w.empty()) words.push_back(w);
-    }
-    if (b.auctionFrom.empty() || words.empty()) return "no auction record";
-    int first = b.auctionFrom.size() == 1 ? SeatFromLetter(std::toupper(static_cast<unsigned char>(b.auctionFrom[0]))) : 0;
-    if (first == 0) return "unknown seat \"" + b.auctionFrom + "\" to start the auction";
-    if (first != b.dealer) return "the auction starts with " + std::string(1, SeatLetter(first)) + ", not the dealer";
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (Upper(words[i]) == "AP") {
-            if (i + 1 != words.size()) return "calls after \"AP\" in the auction";
-            bool called = std::any_of(calls.begin(), calls.end(), [](int c) { return c != Pass; });
-            std::size_t passes = 0;
-            while (passes < calls.size() && calls[calls.size() - 1 - passes] == Pass) ++passes;
-            for (std::size_t n = passes; n < (called ? 3u : 4u); ++n) calls.push_back(Pass);
-            break;
-        }
-        int call = ParseCallCode(words[i]);
-        if (call < 0) return "unknown call \"" + words[i] + "\" in the auction";
-        calls.push_back(call);
-    }
-    return "";
+    std::vector<RecordedCall> recorded;
+    std::string why = ReadAuctionSection(b, recorded);
+    for (const RecordedCall& c : recorded) calls.push_back(c.call);
+    return why;
+}
+
+std::string PlayEndText(std::size_t cards) {
+    if (cards == 0) return "before the opening lead";
+    const std::string trick = std::to_string(cards / 4 + (cards % 4 ? 1 : 0));
+    if (cards % 4 == 0) return "after trick " + trick;
+    return "in trick " + trick + ", after " + std::to_string(cards % 4) + (cards % 4 == 1 ? " card" : " cards");
 }
 
 }  // namespace kestrel

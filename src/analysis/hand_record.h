@@ -23,4 +23,8 @@ std::string RecordFromPbn(const PbnBoard& board, DealRecord& record);
 // that does not start with the dealer).
 std::string AuctionFromPbn(const PbnBoard& board, std::vector<int>& calls);
 
+// Where a play that stops early ends, from the number of cards played: "before the opening
+// lead", "after trick 5", "in trick 6, after 2 cards".
+std::string PlayEndText(std::size_t cards);
+
 }  // namespace kestrel

@@ -67,13 +67,23 @@ std::string AnalysisText(const std::string& name, const DealRecord& r, const Han
     }
     out << "  " << ParText(a) << "\n";
     out << "  double dummy " << a.ddTricks << " tricks";
-    if (a.complete)
+    if (a.complete || a.resultGiven)
         out << ", made " << a.tricksMade << " (" << Signed(a.tricksMade - a.ddTricks) << "); score "
             << Signed(a.score) << " against par " << Signed(a.parScore) << ": " << Signed(a.impsAgainstPar)
             << " IMPs (North-South)";
     else
         out << ", " << a.cards.size() << " cards played";
     out << "\n";
+    if (!a.complete) {
+        out << "  the play record ends " << PlayEndText(a.cards.size());
+        if (a.resultGiven)
+            out << "; the result is the record's: " << a.tricksMade << " tricks";
+        else if (!a.resultProblem.empty())
+            out << "; " << a.resultProblem;
+        else
+            out << "; no result given";
+        out << "\n";
+    }
     for (const CardVerdict& v : a.cards) {
         if (v.cost == 0) continue;
         out << "  trick " << v.trick << ": " << SeatLetter(v.seat) << " " << CardCode(v.card) << " cost " << v.cost
@@ -110,7 +120,12 @@ nlohmann::json AnalysisJson(const std::string& name, const DealRecord& r, const 
                         {"doubleDummyTricks", a.ddTricks},
                         {"cardsPlayed", a.cards.size()},
                         {"costlyCards", costly}};
-    if (a.complete) {
+    if (!a.complete) {
+        j["playEnds"] = PlayEndText(a.cards.size());
+        j["resultFromRecord"] = a.resultGiven;
+        if (!a.resultProblem.empty()) j["resultProblem"] = a.resultProblem;
+    }
+    if (a.complete || a.resultGiven) {
         j["tricks"] = a.tricksMade;
         j["score"] = a.score;
         j["impsAgainstPar"] = a.impsAgainstPar;

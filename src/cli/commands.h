@@ -59,6 +59,7 @@ void AddRubberCommand(CLI::App& app, Action& action);
 void AddLibraryCommand(CLI::App& app, Action& action);
 void AddAnalyseCommand(CLI::App& app, Action& action);
 void AddReviewCommand(CLI::App& app, Action& action);
+void AddConvertCommand(CLI::App& app, Action& action);
 
 // Plays hands from the given number until a rubber ends (at most maxHands); the text of each
 // hand and of the rubber. Sets ended when the rubber ended.

@@ -270,10 +270,12 @@ void AddReviewCommand(CLI::App& app, Action& action) {
                                         {"cards", cards},
                                         {"counts", CountsJson(counts)}};
                 if (dummy) board["dummy"] = true;
+                if (r.play.size() < 52) board["playEnds"] = PlayEndText(r.play.size());
                 boards.push_back(board);
             } else {
                 std::string out = EscapeForMessage(b.name) + ": " + ContractText(r) + "\n";
                 if (dummy) out += "  " + std::string(1, SeatLetter(seat)) + " was dummy: declarer chose its cards, it had none of its own\n";
+                if (r.play.size() < 52) out += "  the play record ends " + PlayEndText(r.play.size()) + "\n";
                 for (const CardJudgement& j : judged) out += CardLine(j);
                 out += "  " + CountsText(counts) + "\n\n";
                 std::cout << out;

@@ -10,7 +10,7 @@ namespace kestrel::cli {
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"Kestrel: the computer's view of a bridge deal"};
     app.require_subcommand(1);
-    Action play, selfplay, decide, golden, evaluate, score, rubber, library, analyse, review;
+    Action play, selfplay, decide, golden, evaluate, score, rubber, library, analyse, review, convert;
     AddPlayCommand(app, play);
     AddSelfplayCommand(app, selfplay);
     AddDecideCommand(app, decide);
@@ -21,6 +21,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     AddLibraryCommand(app, library);
     AddAnalyseCommand(app, analyse);
     AddReviewCommand(app, review);
+    AddConvertCommand(app, convert);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -42,6 +43,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         if (name == "library") return library();
         if (name == "analyse") return analyse();
         if (name == "review") return review();
+        if (name == "convert") return convert();
         return 2;
     } catch (const CliError& e) {
         // Messages repeat what was given; escaped, each stays on its one line.

@@ -350,4 +350,21 @@ std::array<int, 13> PipRaiseOrder(int seat, int pipFlag) {
     return order;
 }
 
+int TrickWinnerOf(const std::array<int, 4>& cards, int leader, int trump) {
+    int best = 0, winner = leader, seat = leader;
+    for (int i = 0; i < 4; ++i, seat = NextPlayer(seat)) {
+        int c = cards[i];
+        bool beats = i == 0;
+        if (!beats) {
+            int b = cards[best];
+            if (CardSuit(c) == CardSuit(b))
+                beats = CardRank(c) > CardRank(b);
+            else
+                beats = CardSuit(c) == trump;
+        }
+        if (beats) best = i, winner = seat;
+    }
+    return winner;
+}
+
 }  // namespace kestrel

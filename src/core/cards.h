@@ -30,6 +30,8 @@ int NextPlayer(int seat);
 int PartnerOf(int seat);
 int PlayerAt(int seat, int direction);
 int PositionFromDealer(int seat);
+// The seat that wins a full trick led by leader (trump: the strain, 5 for No Trump).
+int TrickWinnerOf(const std::array<int, 4>& cardsFromLeader, int leader, int trump);
 // Side 1 North-South (seats 1 and 3), side 2 East-West.
 inline int SideOf(int seat) { return (seat == 1 || seat == 3) ? 1 : 2; }
 

@@ -6,6 +6,7 @@
 #include "core/cards.h"
 #include "core/state.h"
 #include "core/text.h"
+#include "game/board_sections.h"
 
 namespace kestrel {
 
@@ -93,7 +94,9 @@ ParseResult ParseDeal(const std::string& text, int owner[53], bool oneHandMayBeM
     return {};
 }
 
-std::string FormatDeal(int firstSeat) {
+std::string FormatDeal(int firstSeat) { return FormatDeal(G.CardOwner, firstSeat); }
+
+std::string FormatDeal(const int owner[53], int firstSeat) {
     static const char kRanks[] = "23456789TJQKA";
     std::string out{SeatLetter(firstSeat), ':'};
     int seat = firstSeat;
@@ -102,7 +105,7 @@ std::string FormatDeal(int firstSeat) {
         for (int suit = Spades; suit >= Clubs; --suit) {
             if (suit != Spades) out += '.';
             for (int rank = 13; rank >= 1; --rank)
-                if (G.CardOwner[MakeCard(suit, rank)] == seat) out += kRanks[rank - 1];
+                if (owner[MakeCard(suit, rank)] == seat) out += kRanks[rank - 1];
         }
     }
     return out;
@@ -134,14 +137,7 @@ std::string Tag(const std::string& name, const std::string& value) {
     return "[" + name + " \"" + value + "\"]\n";
 }
 
-std::string PbnCall(int call) {
-    if (call == Pass) return "Pass";
-    if (call == Double) return "X";
-    if (call == Redouble) return "XX";
-    std::string text = CallCode(call);
-    if (CallStrain(call) == NoTrump) text += "T";
-    return text;
-}
+std::string PbnCall(int call) { return AuctionCallText(call); }
 
 std::string PbnContract() {
     if (G.Contract == 0 || G.Declarer == 0) return "Pass";

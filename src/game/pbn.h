@@ -21,6 +21,8 @@ struct ParseResult {
 ParseResult ParseDeal(const std::string& text, int owner[53], bool oneHandMayBeMissing = false);
 // The deal in G.CardOwner, starting with the given seat.
 std::string FormatDeal(int firstSeat);
+// The deal of owner[1..52] (the seat of each card), starting with the given seat.
+std::string FormatDeal(const int owner[53], int firstSeat);
 
 ParseResult ParseCalls(const std::string& text, std::vector<int>& calls);
 ParseResult ParseCards(const std::string& text, std::vector<int>& cards);

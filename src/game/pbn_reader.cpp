@@ -24,6 +24,7 @@ struct Game {
     std::string auction;  // the text of the auction section
     std::string lastTag;  // the last tag read, in lower case: the section after it is its own
     std::string tooLong;  // the first kept tag whose value is longer than kMaxTagValue
+    std::map<std::string, std::string> notes;  // the Note tags, by number
     bool Has(const char* name) const { return tags.count(name) != 0; }
     std::string Get(const char* name) const {
         auto it = tags.find(name);
@@ -119,6 +120,10 @@ void Finish(Game& g, PbnFile& file) {
         b.play = g.play;
         b.auctionFrom = g.Get("auction");
         b.auction = g.auction;
+        b.result = g.Get("result");
+        if (b.result == "?") b.result.clear();
+        b.notes = g.notes;
+        for (int seat = 1; seat <= 4; ++seat) b.players[seat] = g.Get(Lower(SeatName(seat)).c_str());
         std::string deal = NormaliseDeal(g.Get("deal"));
         ParseResult r = !g.tooLong.empty() ? ParseResult::Fail("the " + g.tooLong + " tag is too long")
                         : g.Has("deal")    ? ParseDeal(deal, b.owner, true)
@@ -203,8 +208,15 @@ PbnFile ReadPbn(std::string_view text) {
             while (i < n && text[i] != ']' && !endOfLine(i)) ++i;
             if (i < n && text[i] == ']') ++i;
             name = Lower(name);
-            if (name == "board" || name == "dealer" || name == "deal" || name == "vulnerable" ||
-                name == "declarer" || name == "contract" || name == "play" || name == "auction") {
+            if (name == "note") {
+                // "1:15-17": the note's number, a colon and its text.
+                const std::string v = KeptValue(name, value);
+                const std::size_t colon = v.find(':');
+                if (colon != std::string::npos && colon > 0 && v.size() <= kMaxTagValue)
+                    g.notes[std::string(TrimBlanks(v.substr(0, colon)))] = std::string(TrimBlanks(v.substr(colon + 1)));
+            } else if (name == "board" || name == "dealer" || name == "deal" || name == "vulnerable" ||
+                name == "declarer" || name == "contract" || name == "play" || name == "auction" ||
+                name == "result" || name == "south" || name == "west" || name == "north" || name == "east") {
                 // A second Board or Deal without an empty line before it starts the next game.
                 if ((name == "board" || name == "deal") && g.Has(name.c_str())) Finish(g, file);
                 value = KeptValue(name, value);

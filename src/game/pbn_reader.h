@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,13 @@ struct PbnBoard {
     // The auction as given: the Auction tag's value (the seat that called first) and the
     // section's text, unchecked.
     std::string auctionFrom, auction;
+    // The Result tag: declarer's tricks in all, as given (a claim's total when the play stops
+    // early); empty when not given.
+    std::string result;
+    // The notes the auction refers to ("=1="), by their number: [Note "1:15-17"].
+    std::map<std::string, std::string> notes;
+    // The players' names by seat (1 South .. 4 West, as the seats are numbered); empty when not given.
+    std::string players[5];
 };
 
 struct PbnFile {

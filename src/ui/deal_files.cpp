@@ -16,6 +16,7 @@
 
 #include "core/cards.h"
 #include "game/flow.h"
+#include "game/lin.h"
 #include "game/pbn.h"
 #include "core/state.h"
 #include "core/text.h"
@@ -177,11 +178,16 @@ DealFiles::DealFiles(MDIKSTR& main) : QObject(&main), main_(main), lastDir_(QDir
 QString DealFiles::ChooseFile(bool save) {
     if (fileNameHook) return fileNameHook(save);
     QFileDialog dialog(&main_, save ? "Save Hand" : "Open Deal", lastDir_,
-                       "Deals (*.pbn *.PBN);;All files (*)");
+                       "Deals (*.pbn *.PBN *.lin *.LIN);;Game records (*.pbn *.PBN);;"
+                       "Hand records (*.lin *.LIN);;All files (*)");
     dialog.setObjectName(save ? "DialogSaveHand" : "DialogOpenDeal");
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix("pbn");
+        // A name typed without its ending gets the one of the kind chosen.
+        connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+            dialog.setDefaultSuffix(filter.startsWith("Hand records") ? "lin" : "pbn");
+        });
         dialog.selectFile(lastName_);
     } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -201,7 +207,7 @@ void DealFiles::OpenDeal() {
     if (path.isEmpty()) return;
     const std::string name = QFileInfo(path).fileName().toStdString();
     // 1. The file: a missing, unreadable or foreign file is told and nothing changes.
-    PbnFile file = ReadPbnFile(LocalPath(path));
+    PbnFile file = ReadBoardFile(LocalPath(path));
     if (!file.problem.empty()) {
         Tell("The deals in " + path.toStdString() + " could not be read: " + file.problem + ".");
         return;
@@ -228,8 +234,16 @@ void DealFiles::SaveHand() {
     if (lastHand_.empty()) return;
     const QString path = ChooseFile(true);
     if (path.isEmpty()) return;
+    // A name ending in .lin gets a hand record, any other the game record.
+    std::string text = lastHand_;
+    if (IsLinPath(LocalPath(path))) {
+        const PbnFile hand = ReadPbn(lastHand_);
+        text.clear();
+        for (const PbnBoard& b : hand.boards) text += LinRecord(b);
+    }
     // Written whole beside the target and renamed over it: a failed write leaves no half file.
-    FileResult r = WriteWholeFile(LocalPath(path), lastHand_);
+    FileResult r = text.empty() ? FileResult{false, "the hand could not be written as a hand record"}
+                                : WriteWholeFile(LocalPath(path), text);
     if (!r.ok)
         Tell("The hand could not be saved (" + r.error + ").");
     else

@@ -9,6 +9,7 @@
 
 #include "cli/commands.h"
 #include "core/text.h"
+#include "game/pbn_reader.h"
 
 namespace kestrel::fuzz {
 
@@ -28,6 +29,18 @@ inline bool IsOnePrintableLine(const std::string& text) {
         i += n - 1;
     }
     return true;
+}
+
+// A board read from a file holds a complete deal (13 cards to each seat) and a dealer.
+inline void CheckBoard(const PbnBoard& b) {
+    if (b.dealer < 1 || b.dealer > 4) Fault();
+    int count[5] = {};
+    for (int card = 1; card <= 52; ++card) {
+        if (b.owner[card] < 1 || b.owner[card] > 4) Fault();
+        ++count[b.owner[card]];
+    }
+    for (int seat = 1; seat <= 4; ++seat)
+        if (count[seat] != 13) Fault();
 }
 
 // A refusal's message, as the program prints it, stays on its one line.

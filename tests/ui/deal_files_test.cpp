@@ -19,6 +19,8 @@
 #include <sys/stat.h>
 
 #include "core/cards.h"
+#include "game/board_sections.h"
+#include "game/lin.h"
 #include "game/pbn.h"
 #include "game/pbn_reader.h"
 #include "game/pick_cards.h"
@@ -308,6 +310,70 @@ private slots:
         QCOMPARE(board(), std::string("[Board \"3\"]"));
         QVERIFY2(title().startsWith("Board 3 of club.pbn: "), qPrintable(title()));
         QVERIFY(told.empty());
+    }
+
+    // A hand saved under a .lin name is written as a hand record that gives back the deal, the
+    // dealer, the auction and the play; hand records open as game records do, by their name or,
+    // under another name, by what they hold; a broken board among them is named.
+    void handRecordsSaveAndOpen() {
+        G.ReplayHand = 0;
+        G.KeepDealer = 0;
+        Item("MenuDeal")->trigger();
+        PlayOutHand(*w);
+        QCOMPARE(G.TricksPlayed, 13);
+        const CardOwners dealt = TableOwners();
+        const int dealer = G.Dealer;
+        nextFile = Path("saved.lin");
+        Item("MenuSaveHand")->trigger();
+        QVERIFY(told.empty());
+        QCOMPARE(w->statusBar()->currentMessage(), "The hand is saved in " + Path("saved.lin"));
+        QFile saved(Path("saved.lin"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const std::string text = saved.readAll().toStdString();
+        QVERIFY2(text.find("md|" + std::to_string(dealer)) != std::string::npos, text.c_str());
+        QVERIFY(text.find("[") == std::string::npos);  // no game record tags
+        const PbnFile lin = ReadLin(text), pbn = ReadPbn(files->LastHand());
+        QCOMPARE(lin.boards.size(), size_t(1));
+        QCOMPARE(pbn.boards.size(), size_t(1));
+        const PbnBoard& a = lin.boards[0];
+        const PbnBoard& b = pbn.boards[0];
+        QCOMPARE(OwnersOf(a.owner), dealt);
+        QCOMPARE(a.dealer, dealer);
+        QCOMPARE(a.contract, b.contract);
+        QCOMPARE(a.declarer, b.declarer);
+        QCOMPARE(a.result, b.result);
+        std::vector<RecordedCall> ca, cb;
+        QCOMPARE(ReadAuctionSection(a, ca), std::string());
+        QCOMPARE(ReadAuctionSection(b, cb), std::string());
+        QCOMPARE(ca.size(), cb.size());
+        for (size_t i = 0; i < ca.size(); ++i) QCOMPARE(ca[i].call, cb[i].call);
+        // The same 52 cards, trick by trick in the same seat order.
+        QCOMPARE(SplitWords(a.play), SplitWords(b.play));
+        QCOMPARE(SplitWords(a.play).size(), size_t(52));
+
+        // Two good boards and a broken one, under a name that does not tell the notation.
+        Write("club.txt", "qx|o7|md|3S765H432DAKQJCT98,S432HAKQJDT98C765,SAKQJHT98D765C432,|sv|n|\n"
+                          "qx|o8|md|3S765H432DAKQJCT98,S432HAKQJDT98C765,SAKQJHT98D765C4,|\n"
+                          "qx|o9|md|2S765H432DAKQJCT98,S432HAKQJDT98C765,SAKQJHT98D765C432,|\n");
+        const bool listed = Open(Path("club.txt"), [&](FormChooseDeal& d) {
+            auto* list = d.findChild<QTreeWidget*>("ListBoards");
+            QCOMPARE(list->topLevelItemCount(), 2);
+            QCOMPARE(list->topLevelItem(0)->text(0), QString("7"));
+            QCOMPARE(list->topLevelItem(0)->text(2), QString("NS"));
+            QTreeWidgetItem* second = list->topLevelItem(1);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(second).center());
+            QTest::mouseClick(d.findChild<QPushButton*>("CommandPlay"), Qt::LeftButton);
+        });
+        QVERIFY(listed);
+        QVERIFY(ToldAbout("Board 8: the hand of N has 11 cards, not 13"));
+        bool checked = false;
+        PlayOutHand(*w, [&] {
+            checked = true;
+            QCOMPARE(TableOwners(), Owners("N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765"));
+            QCOMPARE(G.Dealer, West);
+            QCOMPARE(Item("MenuHandNumber")->text(), QString("Board 9 of club.txt"));
+        });
+        QVERIFY(checked);
     }
 
     // A dialog cancelled gives no file: nothing happens.
