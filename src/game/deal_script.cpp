@@ -256,14 +256,23 @@ DealScriptResult RunDealScript(const std::string& script, const DealScriptRun& r
         }
         if (tooMuch) break;
     }
-    // 4. The program ends here in every case: stopped when it is still running.
+    // 4. The program ends here in every case. One that closed its output but goes on running
+    //    is given until the time limit (or a cancel) to end; then it is stopped, with whatever
+    //    it started.
     int status = 0;
-    bool ended = ::waitpid(pid, &status, WNOHANG) == pid;
-    if (!ended && (r.timedOut || r.cancelled || tooMuch || out.fd[0] >= 0 || err.fd[0] >= 0)) {
-        ::kill(-pid, SIGKILL);
-        ::kill(pid, SIGKILL);
+    bool ended = false;
+    while (!(ended = ::waitpid(pid, &status, WNOHANG) == pid)) {
+        const bool stop = r.timedOut || r.cancelled || tooMuch || out.fd[0] >= 0 || err.fd[0] >= 0 ||
+                          (run.cancel && run.cancel->load()) || Clock::now() >= deadline;
+        if (stop) {
+            if (Clock::now() >= deadline && out.fd[0] < 0 && err.fd[0] < 0) r.timedOut = true;
+            break;
+        }
+        ::poll(nullptr, 0, 10);
     }
     if (!ended) {
+        ::kill(-pid, SIGKILL);
+        ::kill(pid, SIGKILL);
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
     }

@@ -218,6 +218,21 @@ TEST(DealScriptProgram, AGeneratorThatHangsIsKilledAtTheTimeLimit) {
     EXPECT_EQ(errno, ESRCH);
 }
 
+TEST(DealScriptProgram, AGeneratorThatClosesItsOutputAndGoesOnIsKilledToo) {
+    const fs::path dir = ScratchDir();
+    DealScriptRun run;
+    run.program = FakeProgram(dir, "exec 0<&- 1>&- 2>&-\necho $$ > " + (dir / "pid").string() + "\nexec sleep 600");
+    run.timeLimitMs = 300;
+    DealScriptResult r = RunDealScript("condition 1\n", run);
+    EXPECT_TRUE(r.timedOut);
+    EXPECT_TRUE(r.boards.empty());
+    pid_t pid = 0;
+    std::ifstream(dir / "pid") >> pid;
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(::kill(pid, 0), -1);
+    EXPECT_EQ(errno, ESRCH);
+}
+
 TEST(DealScriptProgram, AMissingGeneratorIsToldClearly) {
     const fs::path dir = ScratchDir();
     // Looked for in the PATH's absolute folders, then in the extra ones; "." is never used.
