@@ -217,6 +217,7 @@ void FormDealScript::Finished(const DealScriptResult& result, const std::string&
     std::string told;
     if (!result.errors.empty()) {
         PbnFile refused;
+        refused.boards = result.boards;
         refused.errors = result.errors;
         told = RefusedBoardsMessage(refused, name);
     }
