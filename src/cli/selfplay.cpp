@@ -483,9 +483,9 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
             run.seed = static_cast<std::uint64_t>(o->seed);
             run.timeLimitMs = o->timeLimit * 1000;
             DealScriptResult made = RunDealScript(text, run);
+            if (!made.ok()) throw CliError{o->script + ": " + made.problem};
             file.boards = std::move(made.boards);
             file.errors = std::move(made.errors);
-            if (!made.ok()) throw CliError{o->script + ": " + made.problem};
             if (!made.problem.empty()) std::cerr << EscapeForMessage(o->script + ": " + made.problem) << "\n";
             for (const std::string& error : file.errors) std::cerr << EscapeForMessage(o->script + ": " + error) << "\n";
         }
