@@ -204,33 +204,23 @@ TEST_F(DealScriptTest, BoardsBeforeTheTimeLimitAreKept) {
 
 TEST(DealScriptProgram, AGeneratorThatHangsIsKilledAtTheTimeLimit) {
     const fs::path dir = ScratchDir();
-    DealScriptRun run;
-    run.program = FakeProgram(dir, "echo $$ > " + (dir / "pid").string() + "\nexec sleep 600");
-    run.timeLimitMs = 300;
-    DealScriptResult r = RunDealScript("condition 1\n", run);
-    EXPECT_TRUE(r.timedOut);
-    EXPECT_TRUE(r.boards.empty());
-    pid_t pid = 0;
-    std::ifstream(dir / "pid") >> pid;
-    ASSERT_GT(pid, 0);
-    // Killed and reaped: no such process any more.
-    EXPECT_EQ(::kill(pid, 0), -1);
-    EXPECT_EQ(errno, ESRCH);
-}
-
-TEST(DealScriptProgram, AGeneratorThatClosesItsOutputAndGoesOnIsKilledToo) {
-    const fs::path dir = ScratchDir();
-    DealScriptRun run;
-    run.program = FakeProgram(dir, "exec 0<&- 1>&- 2>&-\necho $$ > " + (dir / "pid").string() + "\nexec sleep 600");
-    run.timeLimitMs = 300;
-    DealScriptResult r = RunDealScript("condition 1\n", run);
-    EXPECT_TRUE(r.timedOut);
-    EXPECT_TRUE(r.boards.empty());
-    pid_t pid = 0;
-    std::ifstream(dir / "pid") >> pid;
-    ASSERT_GT(pid, 0);
-    EXPECT_EQ(::kill(pid, 0), -1);
-    EXPECT_EQ(errno, ESRCH);
+    const std::string notePid = "echo $$ > " + (dir / "pid").string() + "\n";
+    // One that keeps its output open, and one that closes it and goes on running.
+    for (const std::string& body : {notePid + "exec sleep 600", "exec 0<&- 1>&- 2>&-\n" + notePid + "exec sleep 600"}) {
+        fs::remove(dir / "pid");
+        DealScriptRun run;
+        run.program = FakeProgram(dir, body);
+        run.timeLimitMs = 300;
+        DealScriptResult r = RunDealScript("condition 1\n", run);
+        EXPECT_TRUE(r.timedOut) << body;
+        EXPECT_TRUE(r.boards.empty()) << body;
+        pid_t pid = 0;
+        std::ifstream(dir / "pid") >> pid;
+        ASSERT_GT(pid, 0) << body;
+        // Killed and reaped: no such process any more.
+        EXPECT_EQ(::kill(pid, 0), -1) << body;
+        EXPECT_EQ(errno, ESRCH) << body;
+    }
 }
 
 TEST(DealScriptProgram, AMissingGeneratorIsToldClearly) {
