@@ -212,24 +212,22 @@ void FormDealScript::Finished(const DealScriptResult& result, const std::string&
         ShowProblem(result);
         return;
     }
-    // Boards that could not be read, and fewer boards than asked for, are told; the good ones
-    // are dealt.
-    std::string told;
+    // Boards that could not be read, and fewer boards than asked for, are told once the dialog
+    // has gone; the good ones are dealt.
+    told_.clear();
     if (!result.errors.empty()) {
         PbnFile refused;
         refused.boards = result.boards;
         refused.errors = result.errors;
-        told = RefusedBoardsMessage(refused, name);
+        told_ = RefusedBoardsMessage(refused, name);
     }
-    if (!result.problem.empty()) told += (told.empty() ? "" : "\n\n") + result.problem;
+    if (!result.problem.empty()) told_ += (told_.empty() ? "" : "\n\n") + result.problem;
     SetScriptDeals(name, result.boards);
     status_->setText(QString("%1 deals from %2 (seed %3).")
                          .arg(result.boards.size())
                          .arg(QString::fromStdString(name))
                          .arg(static_cast<qulonglong>(seed)));
     accept();
-    if (!told.empty()) Tell(told);
-    main_.StartChosenDeal();
 }
 
 void FormDealScript::ShowProblem(const DealScriptResult& result) {
@@ -264,7 +262,10 @@ void FormDealScript::reject() {
 
 void MenuDealFromScript_Click(MDIKSTR& main) {
     FormDealScript form(main);
-    form.exec();
+    if (form.exec() != QDialog::Accepted) return;
+    // The script's deals start once the dialog has gone.
+    if (!form.Told().empty()) form.Tell(form.Told());
+    main.StartChosenDeal();
 }
 
 }  // namespace kestrel::ui

@@ -37,6 +37,10 @@ class FormDealScript : public QDialog {
     // Open File: adds a script file to the list and shows it.
     void OpenFile();
     bool Running() const { return worker_.joinable(); }
+    // What is to be told after the deals were made (boards refused, fewer deals than asked).
+    const std::string& Told() const { return told_; }
+    // A warning box (or the test's stand-in).
+    void Tell(const std::string& text);
     // How long the generator may run, in milliseconds; tests shorten it.
     int timeLimitMs = 20000;
     // The generator to run; empty: the installed one (tests give another).
@@ -52,7 +56,6 @@ class FormDealScript : public QDialog {
     void ShowScript();
     void Finished(const DealScriptResult& result, const std::string& name, std::uint64_t seed);
     void ShowProblem(const DealScriptResult& result);
-    void Tell(const std::string& text);
 
     MDIKSTR& main_;
     QListWidget* list_ = nullptr;
@@ -63,6 +66,7 @@ class FormDealScript : public QDialog {
     QPushButton* open_ = nullptr;
     std::thread worker_;
     std::atomic<bool> cancel_{false};
+    std::string told_;
 };
 
 // File > Deal from Script: the dialog, modal.
