@@ -1,11 +1,14 @@
 // Speed of the engine: one shuffle, one whole hand played by the computer at every seat, and
 // the coach: the single-dummy verdict of one card, and one side's cards of a board reviewed; one
-// call of the expert bidder.
+// call of the expert bidder; a thousand deals from a script, and the deal generator alone on the
+// same script.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "analysis/coach.h"
@@ -16,6 +19,7 @@
 #include "core/cards.h"
 #include "core/random.h"
 #include "core/state.h"
+#include "game/deal_script.h"
 #include "game/flow.h"
 #include "core/text.h"
 #include "game/pbn.h"
@@ -188,5 +192,38 @@ void BM_CoachReviewSide(benchmark::State& state) {
     state.counters["max_s"] = seconds.empty() ? 0 : *std::max_element(seconds.begin(), seconds.end());
 }
 BENCHMARK(BM_CoachReviewSide)->Arg(kestrel::kCoachLayouts)->Arg(32)->Arg(24)->Iterations(4)->Unit(benchmark::kSecond);
+
+// A script whose condition about one deal in a hundred meets: a thousand deals from it through
+// the game's own run of the generator, and the generator alone writing the same deals.
+constexpr int kScriptDeals = 1000;
+const std::string kScript = std::string(KESTREL_BENCH_DIR) + "/stayman_over_1nt.dlr";
+
+void BM_ScriptDeals(benchmark::State& state) {
+    std::string text, problem;
+    if (!kestrel::ReadDealScript(kScript, text, problem)) state.SkipWithError(problem.c_str());
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        kestrel::DealScriptRun run;
+        run.count = kScriptDeals;
+        run.seed = seed++;
+        kestrel::DealScriptResult r = kestrel::RunDealScript(text, run);
+        if (r.boards.size() != static_cast<std::size_t>(kScriptDeals)) state.SkipWithError(r.problem.c_str());
+    }
+    state.SetItemsProcessed(state.iterations() * kScriptDeals);
+}
+BENCHMARK(BM_ScriptDeals)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_DealerAlone(benchmark::State& state) {
+    const std::string program = kestrel::FindDealProgram();
+    if (program.empty()) state.SkipWithError("the deal generator dealer is not installed");
+    int seed = 1;
+    for (auto _ : state) {
+        const std::string command = program + " -s " + std::to_string(seed++) + " -p " +
+                                    std::to_string(kScriptDeals) + " " + kScript + " > /dev/null";
+        if (std::system(command.c_str()) != 0) state.SkipWithError("the deal generator failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kScriptDeals);
+}
+BENCHMARK(BM_DealerAlone)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

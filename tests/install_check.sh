@@ -23,6 +23,11 @@ for page in aboutkstr defbid definitions defplay generalinfo offplay openbid res
   [ -s "$stage/bin/$help_from_bin/$page.html" ] || fail "$page.html is not beside the game's data"
 done
 
+# The example scripts of Deal from Script, where the game looks for them.
+for script in 1nt-partner major-two-suiter slam weak-two; do
+  [ -s "$stage/bin/$help_from_bin/../scripts/$script.dlr" ] || fail "$script.dlr is not beside the game's data"
+done
+
 if command -v desktop-file-validate > /dev/null; then
   desktop-file-validate "$stage/share/applications/$id.desktop" || fail "desktop entry"
 else

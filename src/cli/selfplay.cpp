@@ -14,6 +14,7 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "core/cards.h"
+#include "game/deal_script.h"
 #include "game/pbn.h"
 #include "game/pbn_reader.h"
 #include "game/pick_cards.h"
@@ -421,7 +422,9 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
     struct Options {
         int from = 1, count = 100;
         bool check = false, signature = false, analyse = false, fixedScore = false, imps = false;
-        std::string pbn, deals;
+        std::string pbn, deals, script;
+        int seed = 1;
+        int timeLimit = 60;
         TableOptions table;
     };
     auto o = std::make_shared<Options>();
@@ -430,6 +433,15 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
     CLI::Option* count = AddNumberOption(cmd, "--count", o->count, 0, INT_MAX, "Number of hands (after 32767 comes 1)");
     CLI::Option* deals = cmd->add_option("--deals", o->deals, "Play every deal of this file of boards, each with its dealer");
     deals->excludes(from)->excludes(count);
+    CLI::Option* script = cmd->add_option(
+        "--script", o->script,
+        "Play --count deals made by the deal generator dealer from this script; the rubber keeps its own "
+        "dealer and vulnerability");
+    script->excludes(deals)->excludes(from);
+    AddNumberOption(cmd, "--seed", o->seed, 1, INT_MAX,
+                    "The deal generator's seed for --script (the same seed, the same deals)");
+    AddNumberOption(cmd, "--time-limit", o->timeLimit, 1, 3600,
+                    "Seconds the deal generator may take for --script (60)");
     cmd->add_flag("--check", o->check, "Verify the invariants after every hand");
     cmd->add_flag("--signature", o->signature, "Print one hash of every call and card chosen");
     cmd->add_option("--pbn", o->pbn, "Write every hand's game record to this file");
@@ -460,7 +472,25 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
             for (const std::string& error : file.errors) std::cerr << EscapeForMessage(o->deals + ": " + error) << "\n";
             if (file.boards.empty()) throw CliError{"no board of " + o->deals + " can be played"};
         }
-        const bool fromFile = !o->deals.empty();
+        // The deals of a script, made by the deal generator.
+        if (!o->script.empty()) {
+            std::string text, problem;
+            if (!ReadDealScript(o->script, text, problem)) throw CliError{"cannot read the script " + o->script + ": " + problem};
+            if (o->count < 1 || o->count > kMaxScriptDeals)
+                throw CliError{"--script needs a --count of 1 to " + std::to_string(kMaxScriptDeals)};
+            DealScriptRun run;
+            run.count = o->count;
+            run.seed = static_cast<std::uint64_t>(o->seed);
+            run.timeLimitMs = o->timeLimit * 1000;
+            DealScriptResult made = RunDealScript(text, run);
+            if (!made.ok()) throw CliError{o->script + ": " + made.problem};
+            file.boards = std::move(made.boards);
+            file.errors = std::move(made.errors);
+            if (!made.problem.empty()) std::cerr << EscapeForMessage(o->script + ": " + made.problem) << "\n";
+            for (const std::string& error : file.errors) std::cerr << EscapeForMessage(o->script + ": " + error) << "\n";
+        }
+        const bool fromScript = !o->script.empty();
+        const bool fromFile = !o->deals.empty() || fromScript;
         const int hands = fromFile ? static_cast<int>(file.boards.size()) : o->count;
         ApplyTableOptions(o->table);
         std::ofstream pbn;
@@ -500,7 +530,8 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
             if (fromFile) {
                 const PbnBoard& b = file.boards[static_cast<std::size_t>(i)];
                 name = b.name;
-                PlayPickedHand(OwnersOf(b.owner), b.dealer, host);
+                // A script's board is dealt by the rubber's dealer: South first, then clockwise.
+                PlayPickedHand(OwnersOf(b.owner), fromScript ? DefaultDealer(i + 1) : b.dealer, host);
             } else {
                 int hand = HandNumberAfter(o->from, i);
                 name = "hand " + std::to_string(hand);

@@ -38,6 +38,8 @@ struct HandRecord {
     int bestWorst = kNormalDeal;
     int majorsNS = 4, majorsEW = 4;
     std::string deal;
+    // The script whose board the deal was ("weak-two"); empty for any other deal.
+    std::string script;
 
     // The contract: level 1..7, strain 1..5, 0 / 1 doubled / 2 redoubled.
     int declarer = 0, dummy = 0;

@@ -248,6 +248,8 @@ struct GameState {
     // "Board 3 of club.pbn". Empty for a deal of its hand number (also when Same Hand turns it a
     // seat on), which is called by that number.
     std::string DealLabel;
+    // The script whose board the deal on the table is ("weak-two"); empty for any other deal.
+    std::string DealScript;
     // The next deal was asked for by the rewind button during the first trick.
     int RewindDeal = 0;
     // A hand is running inside MenuDeal_Click.

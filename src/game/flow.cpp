@@ -25,6 +25,7 @@
 #include "declarer/plan.h"
 #include "game/choose_card.h"
 #include "game/match.h"
+#include "game/deal_script.h"
 #include "play/discards.h"
 #include "play/knowledge.h"
 #include "defence/leads.h"
@@ -272,6 +273,14 @@ void RotateOwners() {
     for (int card = 1; card <= 52; ++card) G.CardOwner[card] = NextPlayer(G.CardOwner[card]);
 }
 
+// The dealer of a new deal: South for the first, then the next seat unless the dealer is kept.
+void MoveDealerOn() {
+    if (G.Dealer == 0)
+        G.Dealer = South;
+    else if (!G.KeepDealer)
+        G.Dealer = NextPlayer(G.Dealer);
+}
+
 int SameDealerOption() { return G.Options.SameDealer ? -1 : 0; }
 
 int BestWorstOption() {
@@ -341,8 +350,9 @@ void NewDeal() {
     ResetForm();
     // 2. The cards. Most deals come from a hand number and the dealer, which give them again;
     //    the others carry their own label instead of a number that is not theirs.
-    const std::string previousLabel = G.DealLabel;
+    const std::string previousLabel = G.DealLabel, previousScript = G.DealScript;
     G.DealLabel.clear();
+    G.DealScript.clear();
     EndSavedGameReplay();
     G.DealNumbered = -1;
     G.DealBestWorst = BestWorstOption();
@@ -386,10 +396,18 @@ void NewDeal() {
     } else if (G.ReplayHand && G.CardOwner[1] != 0) {
         // Same Hand alone: the same cards, one seat on with the dealer, under the same name.
         G.DealLabel = previousLabel;
+        G.DealScript = previousScript;
         if (!G.KeepDealer) G.Dealer = NextPlayer(G.Dealer == 0 ? 4 : G.Dealer);
         RotateOwners();
         RebuildHandsInCardOrder();
         G.DealNumbered = 0;
+    } else if (TakeScriptDeal()) {
+        // The next board of a script: its cards as the script placed them, the dealer and the
+        // vulnerability the rubber's own.
+        MoveDealerOn();
+        RebuildHandsInCardOrder();
+        G.DealNumbered = 0;
+        G.DealBestWorst = kNormalDeal;
     } else if (DrawFromHandSet()) {
         // This Set of the choose-hand dialog gives the deal.
         DealChosenHand();
@@ -440,10 +458,7 @@ void DealCards() {
         for (int i = 1; i <= 13; ++i) G.Hand[seat][i] = 0;
     HandsChanged();
     // 1. The dealer.
-    if (G.Dealer == 0)
-        G.Dealer = South;
-    else if (!G.KeepDealer)
-        G.Dealer = NextPlayer(G.Dealer);
+    MoveDealerOn();
     // 2. The first card goes to the seat after the dealer.
     int seat = NextPlayer(G.Dealer);
     int k = 1;

@@ -20,13 +20,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The columns of a record in a library of the first version, and now, in the order Read takes
-// them.
+// The columns of a record in a library of the first version, of versions 2 and 3, and now, in
+// the order Read takes them.
 constexpr const char* kColumnsV1 =
     "id, source, played_at, hand_number, dealer, best_worst, majors_ns, majors_ew, deal, "
     "declarer, dummy, level, strain, doubled, plan, tricks, made, played, conventions, doubles, "
     "doubler, redoubler, points_ns, points_ew, rubber_won_by, vulnerable";
-const std::string kColumns = std::string(kColumnsV1) + ", points_known";
+const std::string kColumnsV2 = std::string(kColumnsV1) + ", points_known";
+const std::string kColumns = kColumnsV2 + ", script";
 
 constexpr const char* kSchema = R"(
 CREATE TABLE hands (
@@ -56,7 +57,8 @@ CREATE TABLE hands (
   points_ew INTEGER NOT NULL,
   rubber_won_by INTEGER NOT NULL,
   vulnerable INTEGER NOT NULL,
-  points_known INTEGER NOT NULL DEFAULT 1
+  points_known INTEGER NOT NULL DEFAULT 1,
+  script TEXT NOT NULL DEFAULT ''
 );
 CREATE UNIQUE INDEX library_hand ON hands (hand_number, dealer, best_worst, majors_ns, majors_ew)
   WHERE source = 1;
@@ -123,6 +125,17 @@ const char* Op(Relation r) {
     }
 }
 
+// A text as an SQL literal: in single quotes, each quote doubled; a NUL ends the text.
+std::string SqlText(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) {
+        if (c == '\0') break;
+        out += c;
+        if (c == '\'') out += '\'';
+    }
+    return out + "'";
+}
+
 std::string SeatTest(const char* column, int seat) {
     std::string c = column;
     if (seat >= 1 && seat <= 4) return c + " = " + std::to_string(seat);
@@ -161,6 +174,7 @@ HandRecord Read(const Statement& s) {
     r.rubberWonBy = static_cast<int>(s.Int(c++));
     r.vulnerable = static_cast<int>(s.Int(c++));
     r.pointsKnown = s.Int(c++) != 0;
+    r.script = s.Text(c++);  // "" from the statements that do not ask for it
     return r;
 }
 
@@ -198,6 +212,7 @@ std::string DefaultConfigDir() {
 std::string HandFilter::Describe() const {
     std::vector<std::string> parts;
     if (source) parts.push_back(*source == HandSource::Player ? "your hands" : "library hands");
+    if (!script.empty()) parts.push_back("deals of the script " + script);
     if (dealer) parts.push_back(std::string("dealer ") + SeatChoiceName(dealer));
     if (declarer) parts.push_back(std::string("declarer ") + SeatChoiceName(declarer));
     if (dummy) parts.push_back(std::string("dummy ") + SeatChoiceName(dummy));
@@ -404,6 +419,7 @@ bool HandLibrary::Upgrade() {
     }
     if (ok && v < 2) ok = ScoreOldRecords();
     if (ok && v < 3) ok = Exec(kDecisionsSchema);
+    if (ok && v < 4) ok = Exec("ALTER TABLE hands ADD COLUMN script TEXT NOT NULL DEFAULT ''");
     ok = ok && Exec("PRAGMA user_version = " + std::to_string(kSchemaVersion)) && Exec("COMMIT");
     if (!ok) {
         Rollback();
@@ -445,7 +461,7 @@ HandLibrary::Verdict HandLibrary::Check() {
     if (!check.ok() || check.Step() != SQLITE_ROW) return Failure("read");
     std::string verdict = check.Text(0);
     if (verdict != "ok") return {T::Damaged, "it is damaged: " + verdict};
-    const std::string columns = v == 1 ? kColumnsV1 : kColumns;
+    const std::string columns = v == 1 ? kColumnsV1 : v < 4 ? kColumnsV2 : kColumns;
     std::vector<std::string> probes = {"SELECT " + columns + " FROM hands LIMIT 1",
                                        "SELECT value FROM meta LIMIT 1"};
     if (v >= 3) probes.push_back(std::string("SELECT ") + kDecisionColumns + " FROM decisions LIMIT 1");
@@ -596,8 +612,8 @@ bool HandLibrary::Add(const std::vector<HandRecord>& records, int* added,
                      "INSERT OR IGNORE INTO hands (source, played_at, hand_number, dealer, "
                      "best_worst, majors_ns, majors_ew, deal, declarer, dummy, level, strain, "
                      "doubled, plan, tricks, made, played, conventions, doubles, doubler, "
-                     "redoubler, points_ns, points_ew, rubber_won_by, vulnerable, points_known) "
-                     "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+                     "redoubler, points_ns, points_ew, rubber_won_by, vulnerable, points_known, "
+                     "script) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     bool ok = insert.ok();
     for (const HandRecord& r : records) {
         if (!ok) break;
@@ -619,6 +635,7 @@ bool HandLibrary::Add(const std::vector<HandRecord>& records, int* added,
                       r.redoubler, r.pointsNS, r.pointsEW, r.rubberWonBy, r.vulnerable,
                       r.pointsKnown ? 1 : 0})
             sqlite3_bind_int(s, c++, v);
+        sqlite3_bind_text(s, c++, r.script.c_str(), -1, SQLITE_TRANSIENT);
         ok = sqlite3_step(s) == SQLITE_DONE;
         if (ok && ids) ids->push_back(sqlite3_changes(db_) > 0 ? sqlite3_last_insert_rowid(db_) : 0);
         sqlite3_reset(s);
@@ -729,6 +746,7 @@ std::string HandLibrary::Where(const HandFilter& f) const {
         if (!test.empty()) t.push_back(test);
     };
     if (f.source) add("source = " + std::to_string(*f.source == HandSource::Library ? 1 : 0));
+    if (!f.script.empty()) add("script = " + SqlText(f.script));
     add(SeatTest("dealer", f.dealer));
     add(SeatTest("declarer", f.declarer));
     add(SeatTest("dummy", f.dummy));
@@ -801,6 +819,16 @@ std::optional<HandRecord> HandLibrary::ById(long long id) {
     auto found = Select(" WHERE id = " + std::to_string(id));
     if (found.empty()) return std::nullopt;
     return found.front();
+}
+
+std::vector<std::string> HandLibrary::ScriptNames() {
+    std::vector<std::string> names;
+    if (!db_) return names;
+    Statement s(db_, "SELECT DISTINCT script FROM hands WHERE script != '' ORDER BY script");
+    int step = SQLITE_ERROR;
+    while (s.ok() && (step = s.Step()) == SQLITE_ROW) names.push_back(s.Text(0));
+    if (step != SQLITE_DONE) error_ = sqlite3_errmsg(db_);
+    return names;
 }
 
 int HandLibrary::LibraryCount() {

@@ -50,6 +50,8 @@ struct HandFilter {
     bool takeOutDouble = false, takeOutRedouble = false;
     // Whose hands: all, the user's only, the library's only.
     std::optional<HandSource> source;
+    // Deals of the script of this name only; empty: any deal.
+    std::string script;
 
     // The filter in words ("any hand" when it keeps everything).
     std::string Describe() const;
@@ -136,10 +138,11 @@ struct Decision {
 
 class HandLibrary {
   public:
-    // Version 2 keeps each hand's own score; version 3 the verdicts of the user's decisions.
+    // Version 2 keeps each hand's own score; version 3 the verdicts of the user's decisions;
+    // version 4 the script a deal came from.
     // A library of an older version is brought up to date when opened (the rubber-ending
     // hands of version 1 scored again), with a copy of the file kept until the change is made.
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
     // The database's application id: "KSTR".
     static constexpr int kApplicationId = 0x4B535452;
 
@@ -179,6 +182,9 @@ class HandLibrary {
     std::optional<HandRecord> At(const HandFilter& f, int index);
     std::vector<HandRecord> Find(const HandFilter& f);
     std::optional<HandRecord> ById(long long id);
+
+    // The names of the scripts whose deals the library holds, in alphabetical order.
+    std::vector<std::string> ScriptNames();
 
     // Hands of the computer's library, and the hand number to continue the library from.
     int LibraryCount();

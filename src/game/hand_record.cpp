@@ -191,6 +191,7 @@ HandRecord RecordOfScoredHand(const int rubbersBefore[3], int vulnerable) {
         r.deal = FormatDeal(G.Dealer);
         r.bestWorst = kNormalDeal;
     }
+    r.script = G.DealScript;
     // A one-level contract scored without play has no declarer yet: the first of the side
     // that named the strain.
     r.played = G.Declarer != 0;

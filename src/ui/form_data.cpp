@@ -101,6 +101,12 @@ FormData::FormData(MDIKSTR& main) : QDialog(&main), main_(main) {
     grid->addWidget(Caption(this, "Hands"), row, 0);
     source_ = List(this, "ListSource", {"All hands", "My hands", "Library hands"});
     grid->addWidget(source_, row++, 1, 1, 3);
+    // The scripts whose deals the library holds (File > Deal from Script); blank: any deal.
+    grid->addWidget(Caption(this, "Script"), row, 0);
+    script_ = List(this, "ListScript", {""});
+    if (HandLibrary* library = main_.Library())
+        for (const std::string& name : library->ScriptNames()) script_->addItem(QString::fromStdString(name));
+    grid->addWidget(script_, row++, 1, 1, 3);
 
     auto* checks = new QGridLayout;
     outer->addLayout(checks);
@@ -251,6 +257,7 @@ HandFilter FormData::Filter() const {
     f.takeOutRedouble = tReDbl_->isChecked();
     if (source_->currentIndex() == 1) f.source = HandSource::Player;
     if (source_->currentIndex() == 2) f.source = HandSource::Library;
+    f.script = script_->currentText().toStdString();
     return f;
 }
 
@@ -278,6 +285,9 @@ void FormData::ShowFilter(const HandFilter& f) {
     tDbl_->setChecked(f.takeOutDouble);
     tReDbl_->setChecked(f.takeOutRedouble);
     source_->setCurrentIndex(!f.source ? 0 : *f.source == HandSource::Player ? 1 : 2);
+    const int script = script_->findText(QString::fromStdString(f.script));
+    if (script < 0) script_->addItem(QString::fromStdString(f.script));
+    script_->setCurrentIndex(script < 0 ? script_->count() - 1 : script);
 }
 
 void FormData::SetFilter() {
@@ -377,7 +387,8 @@ QString FormData::HelpText() {
            "Stayman, Gerber, Blackwood: the auction used the convention.\n"
            "PDbl, PReDbl: a penalty double, and one redoubled.\n"
            "TDbl, TReDbl: a take-out double, and one redoubled.\n"
-           "Hands: yours, the library's, or all.\n\n"
+           "Hands: yours, the library's, or all.\n"
+           "Script: the deals of a script (File > Deal from Script).\n\n"
            "The arrows step through the hands found. This One plays the hand shown, Any One "
            "a hand of them at random. This Set deals every following hand from them until it "
            "is unchecked or cleared. Clear empties the filters.";

@@ -53,7 +53,7 @@ class FormData : public QDialog {
     int index_ = -1;
     std::optional<HandRecord> current_;
     QComboBox *dealer_, *declarer_, *dummy_, *level_, *suit_, *relation_, *plan_, *offLevel_,
-        *offRelation_, *source_;
+        *offRelation_, *source_, *script_;
     QCheckBox *best_, *worst_, *four_, *five_, *made_, *set_, *stayman_, *gerber_, *blackwood_,
         *pDbl_, *pReDbl_, *tDbl_, *tReDbl_, *useForDeal_;
     QLineEdit *fitCriteria_, *currentNumber_, *foundCount_;

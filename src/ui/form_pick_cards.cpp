@@ -407,12 +407,7 @@ void PlayPickedDeal(MDIKSTR& main, const CardOwners& owner, int dealer, const st
             G.KeepDealer = keep;
         },
         Qt::SingleShotConnection);
-    // A running hand gives way to the picked one; otherwise the hand starts once the dialog
-    // has gone.
-    if (G.HandRunning)
-        RequestDeal();
-    else
-        QMetaObject::invokeMethod(&main, "MenuDeal_Click", Qt::QueuedConnection);
+    main.StartChosenDeal();
 }
 
 void MenuPickCards_Click(MDIKSTR& main) {

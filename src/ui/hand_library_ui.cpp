@@ -179,7 +179,10 @@ void MDIKSTR::PlayRecordedHand(const HandRecord& record) {
         Tell("This hand of the library holds no deal that can be played.");
         return;
     }
-    // A running hand gives way to the chosen one; otherwise it starts once the dialog has gone.
+    StartChosenDeal();
+}
+
+void MDIKSTR::StartChosenDeal() {
     if (G.HandRunning)
         RequestDeal();
     else

@@ -118,6 +118,9 @@ public:
     const std::optional<HandFilter>& HandSetFilter() const { return handSet_; }
     // Plays a hand of the library next, as Play of the picking dialog does.
     void PlayRecordedHand(const HandRecord& record);
+    // The deal just chosen is played next: a running hand gives way to it; otherwise it starts
+    // once the dialog that chose it has gone.
+    void StartChosenDeal();
     // View, Progress: the user's rate of sound decisions over his hands.
     void ShowProgress();
 

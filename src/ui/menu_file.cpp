@@ -1,4 +1,5 @@
-// The File menu: dealing, picking and choosing hands, deal files, the claim, the teams match, exit.
+// The File menu: dealing, picking and choosing hands, deals from a script, deal files, the
+// claim, the teams match, exit.
 #include "ui/main_window.h"
 
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 #include "game/match.h"
 #include "ui/deal_files.h"
 #include "ui/form_data.h"
+#include "ui/form_deal_script.h"
 #include "ui/form_pick_cards.h"
 #include "ui/qt_host.h"
 
@@ -25,6 +27,8 @@ void MDIKSTR::BuildFileMenu() {
     connect(pick, &QAction::triggered, this, [this] { MenuPickCards_Click(*this); });
     connect(AddItem(file, "&Choose Hand Type ...", "MenuChooseHand"), &QAction::triggered, this,
             [this] { MenuChooseHand_Click(*this); });
+    connect(AddItem(file, "Deal from Sc&ript ...", "MenuDealFromScript"), &QAction::triggered, this,
+            [this] { MenuDealFromScript_Click(*this); });
     // Deals read from a file of boards; the last finished hand written to one.
     auto* deals = new DealFiles(*this);
     QAction* open = AddItem(file, "&Open Deal ...", "MenuOpenDeal");

@@ -1178,7 +1178,7 @@ TEST(HandLibraryUpgrade, ASecondVersionLibraryKeepsEveryHandAndTakesVerdicts) {
     EXPECT_TRUE(r.upgradeCopy.empty());
     // The copy made for the upgrade is gone once it is committed.
     EXPECT_FALSE(fs::exists(path + ".before-upgrade"));
-    EXPECT_EQ(QueryInt(library.Connection(), "PRAGMA user_version"), 3);
+    EXPECT_EQ(QueryInt(library.Connection(), "PRAGMA user_version"), HandLibrary::kSchemaVersion);
     const std::vector<HandRecord> now = library.Find({});
     ASSERT_EQ(now.size(), old.size());
     for (std::size_t i = 0; i < now.size(); ++i) {
@@ -1241,6 +1241,78 @@ TEST(HandLibraryUpgrade, AFailedUpgradeLeavesTheLibraryAsItWasAndKeepsTheCopy) {
         EXPECT_EQ(QueryInt(db, "SELECT count(*) FROM decisions WHERE note = 'mine'"), 1) << file;
         sqlite3_close(db);
     }
+}
+
+// ---- A library of the third version: the script a deal came from ---------------------------
+
+// The third version's table of verdicts, as it made it.
+constexpr const char* kVersion3Decisions = R"(
+CREATE TABLE decisions (
+  id INTEGER PRIMARY KEY,
+  hand_id INTEGER NOT NULL REFERENCES hands (id),
+  kind INTEGER NOT NULL CHECK (kind BETWEEN 0 AND 3),
+  place INTEGER NOT NULL,
+  trick INTEGER NOT NULL,
+  seat INTEGER NOT NULL CHECK (seat BETWEEN 1 AND 4),
+  choice INTEGER NOT NULL,
+  sound INTEGER NOT NULL CHECK (sound IN (0, 1)),
+  verdict TEXT NOT NULL,
+  more INTEGER NOT NULL DEFAULT 0,
+  rules_choice INTEGER NOT NULL,
+  rules_sound INTEGER CHECK (rules_sound IN (0, 1)),
+  expert_choice INTEGER NOT NULL DEFAULT 0,
+  expert_sound INTEGER CHECK (expert_sound IN (0, 1)),
+  UNIQUE (hand_id, kind, place)
+);
+PRAGMA user_version = 3;
+)";
+
+TEST(HandLibraryUpgrade, AThirdVersionLibraryKeepsItsHandsAndTakesTheScriptOfADeal) {
+    const std::vector<HandRecord> old = MixedHands();
+    const std::string path = WriteVersion2Library(old);
+    RunSql(path, kVersion3Decisions);
+    HandLibrary library;
+    LibraryOpen r = library.Open(path);
+    ASSERT_TRUE(r.ok) << r.problem;
+    EXPECT_FALSE(r.setAside);
+    EXPECT_EQ(QueryInt(library.Connection(), "PRAGMA user_version"), HandLibrary::kSchemaVersion);
+    std::vector<HandRecord> now = library.Find({});
+    ASSERT_EQ(now.size(), old.size());
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        EXPECT_EQ(now[i].handNumber, old[i].handNumber) << i;
+        EXPECT_EQ(now[i].script, "") << i;
+    }
+    // A deal of a script, kept with its name, and found again by it.
+    HandRecord scripted = old[0];
+    scripted.source = HandSource::Player;
+    scripted.handNumber = 0;
+    scripted.deal = "N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765";
+    scripted.script = "weak-two";
+    ASSERT_TRUE(library.Add(scripted)) << library.LastError();
+    HandFilter f;
+    f.script = "weak-two";
+    const std::vector<HandRecord> found = library.Find(f);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].script, "weak-two");
+    EXPECT_EQ(found[0].deal, scripted.deal);
+    EXPECT_EQ(library.Count({}), static_cast<int>(old.size()) + 1);
+    EXPECT_EQ(library.ScriptNames(), std::vector<std::string>{"weak-two"});
+}
+
+TEST_F(HandLibraryTest, TheDealsOfAScriptAreFoundByItsNameWhateverItHolds) {
+    std::vector<HandRecord> scripted = {Fixture()[0], Fixture()[1], Fixture()[2]};
+    const char* names[] = {"slam", "o'brien's ' OR 1=1 --", "slam"};
+    for (std::size_t i = 0; i < scripted.size(); ++i) {
+        scripted[i].source = HandSource::Player;
+        scripted[i].handNumber = 100 + static_cast<int>(i);
+        scripted[i].script = names[i];
+    }
+    ASSERT_TRUE(library.Add(scripted));
+    EXPECT_EQ(Numbers(With([](HandFilter& f) { f.script = "slam"; })), (std::set<int>{100, 102}));
+    EXPECT_EQ(Numbers(With([](HandFilter& f) { f.script = "o'brien's ' OR 1=1 --"; })), (std::set<int>{101}));
+    EXPECT_EQ(Numbers(With([](HandFilter& f) { f.script = "weak-two"; })), (std::set<int>{}));
+    EXPECT_EQ(library.ScriptNames(), (std::vector<std::string>{"o'brien's ' OR 1=1 --", "slam"}));
+    EXPECT_EQ(With([](HandFilter& f) { f.script = "slam"; }).Describe(), "deals of the script slam");
 }
 
 }  // namespace
