@@ -111,6 +111,7 @@ void FormBidTable::DoHumanBid(int proposal) {
         dbl->setText("ReDbl");
         dbl->setEnabled(true);
     }
+    dbl->setAccessibleName(G.DoubleState == 0 ? "Double" : "Redouble");
     // The bids: only those above the contract.
     const int level = CallLevel(G.Contract), strain = CallStrain(G.Contract);
     for (int s = 1; s <= 5; ++s)
@@ -189,6 +190,10 @@ void FormBidTable::bidtable_Click(int index) {
 }
 
 bool FormBidTable::eventFilter(QObject* watched, QEvent* e) {
+    // Enter makes the call whose button has the focus, however it got there.
+    if (e->type() == QEvent::FocusIn)
+        for (int i = 0; i < 58; ++i)
+            if (buttons_[i] && watched == buttons_[i]) enterIndex_ = i;
     if (e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
         for (int i = 0; i < 58; ++i)

@@ -2,6 +2,7 @@
 // the last hand, and the captions that show information.
 #include "ui/main_window.h"
 
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <algorithm>
@@ -13,11 +14,13 @@
 #include "core/text.h"
 #include "game/flow.h"
 #include "scoring/rubber.h"
+#include "ui/accessibility.h"
 #include "ui/form_all_bids_table.h"
 #include "ui/coach_worker.h"
 #include "ui/form_analysis.h"
 #include "ui/form_continue.h"
 #include "ui/form_statistics.h"
+#include "ui/form_the_hands.h"
 #include "ui/qt_host.h"
 
 namespace kestrel::ui {
@@ -127,6 +130,10 @@ void MDIKSTR::SetRubbersCaption(const std::string& text) {
 void MDIKSTR::ShowResult(const std::string& caption, const std::string& bidLabel,
                          const std::string& madeLabel) {
     continue_->ShowResult(caption, bidLabel, madeLabel);
+    if (TableAnnouncer* announcer = TableAnnouncer::Of(*hands_))
+        announcer->Say(QString::fromStdString(caption) + ". " + continue_->LabelBid()->text() + " " +
+                       QString::fromStdString(bidLabel).trimmed() + ", " +
+                       continue_->LabelMaking()->text() + " " + QString::fromStdString(madeLabel).trimmed());
     // A hand played to the end can be analysed: kept, and shown at once when the window is open.
     bool finished = G.Declarer != 0 && G.TricksPlayed == 13;
     continue_->ShowAnalysisButton(finished);

@@ -1,0 +1,459 @@
+// The game as a screen reader and a keyboard reach it: the card table's accessible tree (names,
+// states, the press action), the bidding box's calls by name, the announcements of the other
+// seats' calls and cards, the keys that stand in for the mouse, and the help page of the keys.
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QtTest>
+#include <functional>
+
+#include "core/cards.h"
+#include "core/state.h"
+#include "game/flow.h"
+#include "ui/accessibility.h"
+#include "ui/form_bid_table.h"
+#include "ui/form_help.h"
+#include "ui/form_the_hands.h"
+#include "ui/help_pages.h"
+#include "ui/main_window.h"
+#include "ui/qt_host.h"
+#include "table_helpers.h"
+
+using namespace kestrel;
+using namespace kestrel::ui;
+
+namespace {
+
+// Strong hands for North and South; South deals and is first to call.
+const char* const kLongAuction =
+    "S:AKJ4.KQ43.A2.K32 T98.T98.T987.T98 Q652.AJ5.KQ5.AQJ 73.762.J643.7654";
+
+// The first child of `parent` with that name, searched depth first.
+QAccessibleInterface* Find(QAccessibleInterface* parent, const QString& name) {
+    if (!parent) return nullptr;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* c = parent->child(i);
+        if (!c) continue;
+        if (c->text(QAccessible::Name) == name) return c;
+        if (QAccessibleInterface* inner = Find(c, name)) return inner;
+    }
+    return nullptr;
+}
+
+QStringList ChildNames(QAccessibleInterface* parent) {
+    QStringList names;
+    for (int i = 0; parent && i < parent->childCount(); ++i) names << parent->child(i)->text(QAccessible::Name);
+    return names;
+}
+
+QString ReadFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+    MDIKSTR* w = nullptr;
+
+    FormTheHands& Table() { return w->Hands(); }
+    FormBidTable& Box() { return w->BidTable(); }
+    QAction* Item(const char* name) { return w->findChild<QAction*>(name); }
+    QAccessibleInterface* TableTree() { return QAccessible::queryAccessibleInterface(&Table()); }
+    bool UserToCall() { return G.AwaitingUser && G.Dealing && !G.PlayInProgress; }
+    bool UserToPlay() { return G.AwaitingUser && G.PlayInProgress; }
+
+    void Open() {
+        w = new MDIKSTR;
+        w->resize(900, 760);
+        w->show();
+        w->Load();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->Host().askHook = [](const std::string&, Buttons) { return Answer::Ok; };
+    }
+
+    // The hand starts from the deck's press action; `turn` acts at each turn of the waits.
+    void Run(const std::function<void()>& turn) {
+        w->Host().idleHook = [&turn] {
+            if (QTest::currentTestFailed()) {
+                G.CloseRequested = -1;
+                return;
+            }
+            turn();
+        };
+        QAccessibleInterface* deck = Find(TableTree(), "Deck");
+        QVERIFY(deck);
+        QCOMPARE(deck->role(), QAccessible::Button);
+        deck->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+        w->Host().idleHook = nullptr;
+    }
+
+    void Press(int key, Qt::KeyboardModifiers mods = {}) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : w, Qt::Key(key), mods);
+    }
+
+private slots:
+    void init() {
+        ResetAllState();
+        G.PauseAfterBid = G.PauseAfterAllBids = G.PauseAfterCard = G.PauseAfterTrick = 0;
+        G.HandNumber = 1234;
+        G.ReplayHand = -1;
+        G.KeepDealer = -1;
+        G.Dealer = East;
+    }
+
+    void cleanup() {
+        delete w;
+        w = nullptr;
+    }
+
+    void spokenNames_data() {
+        QTest::addColumn<int>("card");
+        QTest::addColumn<int>("call");
+        QTest::addColumn<QString>("cardName");
+        QTest::addColumn<QString>("callName");
+        QTest::newRow("king, one no trump") << MakeCard(Hearts, King) << MakeBid(1, NoTrump) << "King of Hearts" << "One No Trump";
+        QTest::newRow("ten, one heart") << MakeCard(Spades, Ten) << MakeBid(1, Hearts) << "Ten of Spades" << "One Heart";
+        QTest::newRow("two, two clubs") << MakeCard(Clubs, 1) << MakeBid(2, Clubs) << "Two of Clubs" << "Two Clubs";
+        QTest::newRow("ace, seven no trump") << MakeCard(Diamonds, Ace) << MakeBid(7, NoTrump) << "Ace of Diamonds" << "Seven No Trump";
+        QTest::newRow("jack, pass") << MakeCard(Clubs, Jack) << int(Pass) << "Jack of Clubs" << "Pass";
+        QTest::newRow("queen, double") << MakeCard(Spades, Queen) << int(Double) << "Queen of Spades" << "Double";
+        QTest::newRow("nine, redouble") << MakeCard(Diamonds, 8) << int(Redouble) << "Nine of Diamonds" << "Redouble";
+        QTest::newRow("three, four spades") << MakeCard(Hearts, 2) << MakeBid(4, Spades) << "Three of Hearts" << "Four Spades";
+    }
+
+    void spokenNames() {
+        QFETCH(int, card);
+        QFETCH(int, call);
+        QFETCH(QString, cardName);
+        QFETCH(QString, callName);
+        QCOMPARE(SpokenCard(card), cardName);
+        QCOMPARE(SpokenCall(call), callName);
+    }
+
+    // The bidding box's buttons read as calls; the bids below the contract are disabled; the
+    // press action makes the call as a click does.
+    void biddingBoxByName() {
+        Open();
+        PickTestDeal(kLongAuction, South);
+        int made = -1;
+        Run([&] {
+            if (!UserToCall()) return;
+            auto name = [this](int index) {
+                return QAccessible::queryAccessibleInterface(Box().Button(index))->text(QAccessible::Name);
+            };
+            QCOMPARE(name(0), QString("Pass"));
+            QCOMPARE(name(2), QString("Rebid"));
+            QCOMPARE(name(51), QString("One No Trump"));
+            QCOMPARE(name(34), QString("Four Hearts"));
+            QCOMPARE(name(1), G.DoubleState == 0 ? QString("Double") : QString("Redouble"));
+            // South deals: nothing to double, every bid open.
+            QVERIFY(QAccessible::queryAccessibleInterface(Box().Button(1))->state().disabled);
+            QVERIFY(!QAccessible::queryAccessibleInterface(Box().Button(11))->state().disabled);
+            QAccessibleInterface* bid = QAccessible::queryAccessibleInterface(Box().Button(MakeBid(1, Spades)));
+            QVERIFY(bid->actionInterface());
+            bid->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_COMPARE(G.AwaitingUser, 0);
+            made = G.Calls[South][1];
+            G.CloseRequested = -1;
+        });
+        QCOMPARE(made, MakeBid(1, Spades));
+    }
+
+    // On the user's turn in the play: the hand he plays is a list of cards named as spoken,
+    // the cards he may not play disabled, and a card's press action plays it; a disabled
+    // card's press does nothing.
+    void cardsByName() {
+        Open();
+        PickTestDeal(kLongAuction, South);
+        Item("MenuShowCompBid")->trigger();
+        bool checked = false;
+        Run([&] {
+            if (G.WaitingForContinue && !G.AwaitingUser) return w->Continue().ComWaitForYou_Click();
+            if (UserToCall()) return Box().EnterCall();
+            if (!UserToPlay()) return;
+            const int seat = G.CurrentSeat;
+            QAccessibleInterface* hand = Find(TableTree(), SpokenSeat(seat) + "'s hand");
+            if (!hand) hand = Find(TableTree(), SpokenSeat(seat) + "'s hand, dummy");
+            QVERIFY(hand);
+            QCOMPARE(hand->role(), QAccessible::List);
+            QStringList expected;
+            int playable = 0, refused = 0;
+            for (int pos = 1; pos <= 13; ++pos)
+                if (G.Hand[seat][pos] != 0) expected << SpokenCard(G.Hand[seat][pos]);
+            QCOMPARE(ChildNames(hand), expected);
+            for (int i = 0; i < hand->childCount(); ++i) {
+                QAccessibleInterface* item = hand->child(i);
+                QCOMPARE(item->role(), QAccessible::ListItem);
+                QCOMPARE(item->parent(), hand);
+                QCOMPARE(hand->indexOfChild(item), i);
+                const int card = G.Hand[seat][[&] {
+                    int n = 0;
+                    for (int pos = 1; pos <= 13; ++pos)
+                        if (G.Hand[seat][pos] != 0 && n++ == i) return pos;
+                    return 0;
+                }()];
+                QCOMPARE(item->state().disabled, !UserMayPlay(seat, card));
+                QVERIFY(item->state().focusable);
+                // The card's place is where it is drawn.
+                QCOMPARE(item->rect().center(), Table().mapToGlobal(Table().ImagePixels(HandIndex(seat, card)).center()));
+                if (item->state().disabled) ++refused; else ++playable;
+            }
+            QVERIFY(playable >= 1);
+            auto first = [hand](bool disabled) {
+                for (int i = 0; i < hand->childCount(); ++i)
+                    if (hand->child(i)->state().disabled == disabled) return hand->child(i);
+                return static_cast<QAccessibleInterface*>(nullptr);
+            };
+            const auto press = QAccessibleActionInterface::pressAction();
+            if (refused == 0) {
+                // Every card may be played: the first is, and the hand goes on.
+                first(false)->actionInterface()->doAction(press);
+                QCOMPARE(G.AwaitingUser, 0);
+                return;
+            }
+            // A refused card changes nothing; a playable one is played, as a click plays it.
+            first(true)->actionInterface()->doAction(press);
+            QCOMPARE(G.AwaitingUser, -1);
+            QAccessibleInterface* chosen = first(false);
+            const QString name = chosen->text(QAccessible::Name);
+            chosen->actionInterface()->doAction(press);
+            QCOMPARE(G.AwaitingUser, 0);
+            QCOMPARE(SpokenCard(G.HumanCard), name);
+            checked = true;
+            G.CloseRequested = -1;
+        });
+        QVERIFY(checked);
+    }
+
+    // A whole hand: the calls and cards of the seats the computer plays are announced in the
+    // order they happen, the status object reads the last one, the auction list reads every
+    // call, and the contract and the tricks can be read.
+    void announcementsOfAHand() {
+        Open();
+        PickTestDeal(kLongAuction, South);
+        Item("MenuShowCompBid")->trigger();
+        G.Options.ShowCompPlay = -1;
+        std::vector<int> userCards;
+        bool readDuringPlay = false;
+        Run([&] {
+            if (G.WaitingForContinue && !G.AwaitingUser) {
+                QAccessibleInterface* status = Find(TableTree(), TableAnnouncer::Of(Table())->Last());
+                QVERIFY(status);
+                QCOMPARE(status->role(), QAccessible::StatusBar);
+                return w->Continue().ComWaitForYou_Click();
+            }
+            if (UserToCall()) return Box().EnterCall();
+            if (!UserToPlay()) return;
+            if (!readDuringPlay) {
+                readDuringPlay = true;
+                QVERIFY(Find(TableTree(), "Contract: " + SpokenCall(G.Contract) + (G.DoubleState == 1 ? " doubled" : G.DoubleState == 2 ? " redoubled" : "") + " by " + SpokenSeat(G.Declarer)));
+                QVERIFY(Find(TableTree(), QString("Tricks: North-South %1, East-West %2").arg(G.TricksWon[1]).arg(G.TricksWon[2])));
+                QAccessibleInterface* auction = Find(TableTree(), "Auction");
+                QVERIFY(auction);
+                QStringList calls;
+                for (int round = 1; round <= 7; ++round)
+                    for (int k = 0; k < 4; ++k) {
+                        const int seat = (G.Dealer - 1 + k) % 4 + 1;
+                        if (G.Calls[seat][round] >= 0) calls << SpokenSeat(seat) + ": " + SpokenCall(G.Calls[seat][round]);
+                    }
+                QCOMPARE(ChildNames(auction), calls);
+            }
+            userCards.push_back(G.HumanCard);
+            QTest::keyClick(&Table(), Qt::Key_Return);
+        });
+        QCOMPARE(G.TricksWon[1] + G.TricksWon[2], 13);
+        // What should have been said, in order: every call of West, North and East, then every
+        // card the user did not play and the winner of each trick.
+        QStringList expected;
+        for (int round = 1; round <= 7; ++round)
+            for (int k = 0; k < 4; ++k) {
+                const int seat = (G.Dealer - 1 + k) % 4 + 1, call = G.Calls[seat][round];
+                if (call < 0 || seat == South) continue;
+                expected << (call == Pass ? SpokenSeat(seat) + " passes"
+                             : call == Double ? SpokenSeat(seat) + " doubles"
+                             : call == Redouble ? SpokenSeat(seat) + " redoubles"
+                                                : SpokenSeat(seat) + " bids " + SpokenCall(call));
+            }
+        for (int t = 1; t <= 13; ++t) {
+            for (int k = 0; k < 4; ++k) {
+                const int seat = (G.TrickLeader[t] - 1 + k) % 4 + 1, card = G.PlayedCard[seat][t];
+                if (std::find(userCards.begin(), userCards.end(), card) == userCards.end())
+                    expected << SpokenSeat(seat) + " plays the " + SpokenCard(card);
+            }
+            expected << SpokenSeat(G.TrickWinner[t]) + " wins the trick";
+        }
+        // The calls, cards and tricks said, leaving out the contract and the result.
+        QStringList said = TableAnnouncer::Of(Table())->History().filter(
+            QRegularExpression(" (passes|doubles|redoubles|bids .*|plays the .*|wins the trick)$"));
+        QCOMPARE(said, expected);
+        QVERIFY(TableAnnouncer::Of(Table())->History().contains(
+            "The contract is " + SpokenCall(G.Contract) + (G.DoubleState == 1 ? " doubled" : G.DoubleState == 2 ? " redoubled" : "") + " by " + SpokenSeat(G.Declarer)));
+    }
+
+    // Enter makes the call whose button has the focus: moved there with Tab or with the keys
+    // of the calls, not the proposal nor Pass.
+    void enterMakesTheFocusedCall_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("call");
+        QTest::newRow("2 then H") << QList<int>{Qt::Key_2, Qt::Key_H} << MakeBid(2, Hearts);
+        QTest::newRow("S alone") << QList<int>{Qt::Key_S} << MakeBid(1, Spades);
+        QTest::newRow("3 N") << QList<int>{Qt::Key_3, Qt::Key_N} << MakeBid(3, NoTrump);
+        QTest::newRow("P") << QList<int>{Qt::Key_7, Qt::Key_P} << int(Pass);
+        QTest::newRow("Tab from Pass") << QList<int>{Qt::Key_P, Qt::Key_Tab} << 1000;
+    }
+
+    void enterMakesTheFocusedCall() {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, call);
+        Open();
+        PickTestDeal(kLongAuction, South);
+        Item("MenuShowCompBid")->trigger();
+        int made = -1, focused = -1;
+        Run([&] {
+            if (!UserToCall()) return;
+            for (int key : keys) Press(key);
+            for (int i = 0; i < 58; ++i)
+                if (Box().Button(i) && Box().Button(i)->hasFocus()) focused = i;
+            Press(Qt::Key_Return);
+            QCOMPARE(G.AwaitingUser, 0);
+            made = G.Calls[South][1];
+            G.CloseRequested = -1;
+        });
+        // Tab goes on to whatever button follows Pass: that one is the call.
+        if (call == 1000) {
+            QVERIFY(focused > 2);
+            call = focused;
+        }
+        QCOMPARE(focused, call);
+        QCOMPARE(made, call);
+    }
+
+    // In the play a suit letter moves the highlight to a card of that suit the user may play,
+    // and the highlighted card is the table's focused and selected item.
+    void suitLetterPicksACard() {
+        Open();
+        PickTestDeal(kLongAuction, South);
+        Item("MenuShowCompBid")->trigger();
+        bool checked = false;
+        Run([&] {
+            if (G.WaitingForContinue && !G.AwaitingUser) return w->Continue().ComWaitForYou_Click();
+            if (UserToCall()) return Box().EnterCall();
+            if (!UserToPlay()) return;
+            const int seat = G.CurrentSeat;
+            for (int suit = Clubs; suit <= Spades; ++suit) {
+                bool any = false;
+                for (int pos = 1; pos <= 13; ++pos)
+                    any |= G.Hand[seat][pos] != 0 && CardSuit(G.Hand[seat][pos]) == suit && UserMayPlay(seat, G.Hand[seat][pos]);
+                const int before = Table().KeyCard();
+                const int keys[] = {0, Qt::Key_C, Qt::Key_D, Qt::Key_H, Qt::Key_S};
+                const char* names[] = {"", "Clubs", "Diamonds", "Hearts", "Spades"};
+                Press(keys[suit]);
+                if (!any) {
+                    QCOMPARE(Table().KeyCard(), before);
+                    QCOMPARE(TableAnnouncer::Of(Table())->Last(), QString("No %1 to play").arg(names[suit]));
+                    continue;
+                }
+                const int card = Table().KeyCard();
+                QCOMPARE(CardSuit(card), suit);
+                QVERIFY(UserMayPlay(seat, card));
+                QAccessibleInterface* focus = TableTree()->focusChild();
+                QVERIFY(focus);
+                QCOMPARE(focus->text(QAccessible::Name), SpokenCard(card));
+                QVERIFY(focus->state().selected && focus->state().focused);
+                Press(Qt::Key_Return);
+                QCOMPARE(G.HumanCard, card);
+                checked = true;
+                G.CloseRequested = -1;
+                return;
+            }
+        });
+        QVERIFY(checked);
+    }
+
+    // Ctrl+Z in the auction is the bidding box's rebid: the user is asked for his call again.
+    void undoKeyIsRebidInTheAuction() {
+        Open();
+        PickTestDeal(kLongAuction, South);
+        Item("MenuShowCompBid")->trigger();
+        int turns = 0, roundAsked = 0;
+        Run([&] {
+            if (!UserToCall()) return;
+            ++turns;
+            if (turns == 1) return Box().EnterCall();  // round 1
+            if (turns == 2) {
+                QVERIFY(G.BidRound >= 2);
+                QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+                return;
+            }
+            roundAsked = G.BidRound;
+            G.CloseRequested = -1;
+        });
+        QCOMPARE(turns, 3);
+        QCOMPARE(roundAsked, 1);
+    }
+
+    // The page of the keys names every key the game's menus and actions have, the menus'
+    // Alt letters, and the keys that stand in for the mouse.
+    void keysPageNamesEveryKey() {
+        Open();
+        const QString page = ReadFile(QDir(QStringLiteral(KESTREL_HELP_SOURCE_DIR)).filePath(kKeysPage));
+        QVERIFY(page.contains("<title>Kestrel help: Playing without a mouse or without sight</title>"));
+        int keys = 0;
+        for (QAction* a : w->findChildren<QAction*>()) {
+            if (a->shortcut().isEmpty()) continue;
+            const QString key = a->shortcut().toString(QKeySequence::PortableText);
+            QVERIFY2(page.contains("<td>" + key + "</td>"), qPrintable(a->objectName() + ": " + key));
+            ++keys;
+        }
+        QVERIFY(keys >= 5);
+        for (QAction* top : w->menuBar()->actions()) {
+            const QString text = top->text();
+            const int amp = text.indexOf('&');
+            if (!top->isVisible() || amp < 0) continue;
+            QVERIFY2(page.contains("Alt+" + text.mid(amp + 1, 1).toUpper()), qPrintable(text));
+        }
+        for (const char* key : {"F2", "F6", "Shift+F10", "Menu key", "C, D, H, S, N", "1 to 7", "Enter"})
+            QVERIFY2(page.contains(key), key);
+        // Linked from the contents page and from every page's navigation bar.
+        for (const QString& name : HelpPageNames())
+            QVERIFY2(ReadFile(QDir(QStringLiteral(KESTREL_HELP_SOURCE_DIR)).filePath(name)).contains("href=\"keyboard.html\""), qPrintable(name));
+    }
+
+    // Help, Keys opens that page in the help window.
+    void helpKeysOpensThePage() {
+        const QString appName = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(appName + "-" + QString::number(QCoreApplication::applicationPid()));
+        QStandardPaths::setTestModeEnabled(true);
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir(data).removeRecursively();
+        QVERIFY(QDir().mkpath(data));
+        const QString source = QStringLiteral(KESTREL_HELP_SOURCE_DIR);
+        for (const QString& name : HelpPageNames() + QStringList{kKeysPage, "kestrel.css"})
+            QVERIFY(QFile::copy(QDir(source).filePath(name), QDir(data).filePath(name)));
+        Open();
+        Item("MenuKeys")->trigger();
+        FormHelp& help = w->HelpWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QCOMPARE(help.Browser()->documentTitle(), QString("Kestrel help: Playing without a mouse or without sight"));
+        QDir(data).removeRecursively();
+        QStandardPaths::setTestModeEnabled(false);
+        QCoreApplication::setApplicationName(appName);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
