@@ -347,8 +347,9 @@ bool MDIKSTR::GameKey(QObject* watched, QKeyEvent* e) {
             return true;
         }
         if (UserCardTurn()) return hands_->PlayKeyCard();
-        // A pause waiting for Continue: Enter presses it, wherever the focus is.
-        if (G.ContinueShown && G.WaitingForContinue && !G.AwaitingUser &&
+        // A pause waiting for Continue: Enter presses it, wherever the focus is (the
+        // walk-through has buttons of its own for its waits).
+        if (G.ContinueShown && G.WaitingForContinue && !G.AwaitingUser && !G.TutorialRunning &&
             !continueSub_->isAncestorOf(target)) {
             continue_->ComWaitForYou_Click();
             return true;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -200,12 +201,9 @@ private slots:
                 QCOMPARE(item->role(), QAccessible::ListItem);
                 QCOMPARE(item->parent(), hand);
                 QCOMPARE(hand->indexOfChild(item), i);
-                const int card = G.Hand[seat][[&] {
-                    int n = 0;
-                    for (int pos = 1; pos <= 13; ++pos)
-                        if (G.Hand[seat][pos] != 0 && n++ == i) return pos;
-                    return 0;
-                }()];
+                int card = 0;
+                for (int pos = 1, n = 0; pos <= 13 && card == 0; ++pos)
+                    if (G.Hand[seat][pos] != 0 && n++ == i) card = G.Hand[seat][pos];
                 QCOMPARE(item->state().disabled, !UserMayPlay(seat, card));
                 QVERIFY(item->state().focusable);
                 // The card's place is where it is drawn.
@@ -313,7 +311,9 @@ private slots:
         QTest::newRow("S alone") << QList<int>{Qt::Key_S} << MakeBid(1, Spades);
         QTest::newRow("3 N") << QList<int>{Qt::Key_3, Qt::Key_N} << MakeBid(3, NoTrump);
         QTest::newRow("P") << QList<int>{Qt::Key_7, Qt::Key_P} << int(Pass);
-        QTest::newRow("Tab from Pass") << QList<int>{Qt::Key_P, Qt::Key_Tab} << 1000;
+        // The buttons follow one another by level within a strain: Tab from One Spade goes on
+        // to Two Spades.
+        QTest::newRow("S then Tab") << QList<int>{Qt::Key_S, Qt::Key_Tab} << MakeBid(2, Spades);
     }
 
     void enterMakesTheFocusedCall() {
@@ -333,11 +333,6 @@ private slots:
             made = G.Calls[South][1];
             G.CloseRequested = -1;
         });
-        // Tab goes on to whatever button follows Pass: that one is the call.
-        if (call == 1000) {
-            QVERIFY(focused > 2);
-            call = focused;
-        }
         QCOMPARE(focused, call);
         QCOMPARE(made, call);
     }
@@ -406,6 +401,48 @@ private slots:
         QCOMPARE(roundAsked, 1);
     }
 
+    // Enter presses Continue when the game waits for it, wherever the keyboard focus is; F6
+    // takes the focus from the table to the next window open, and round again.
+    void enterContinuesAndF6MovesOn() {
+        Open();
+        PickTestDeal(kLongAuction, South);
+        Item("MenuShowCompBid")->trigger();
+        Item("MenuWhy")->trigger();
+        G.Options.ShowCompPlay = -1;
+        int continues = 0;
+        bool cycled = false;
+        Run([&] {
+            if (G.WaitingForContinue && !G.AwaitingUser) {
+                Table().setFocus();
+                QTest::keyClick(&Table(), Qt::Key_Return);
+                QCOMPARE(G.WaitingForContinue, 0);
+                ++continues;
+                return;
+            }
+            if (UserToCall()) return Box().EnterCall();
+            if (!UserToPlay()) return;
+            if (!cycled) {
+                cycled = true;
+                Table().setFocus();
+                QVERIFY(Table().hasFocus());
+                Press(Qt::Key_F6);
+                QWidget* why = w->SubWindow(Window::Why)->widget();
+                QVERIFY2(why->isAncestorOf(QApplication::focusWidget()) || why == QApplication::focusWidget(),
+                         qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none"));
+                for (int i = 0; i < 8 && !Table().hasFocus(); ++i) Press(Qt::Key_F6);
+                QVERIFY(Table().hasFocus());
+                // The key that closes a window leaves the card table where it is.
+                Press(Qt::Key_F4, Qt::ControlModifier);
+                QCoreApplication::processEvents();
+                QVERIFY(w->SubWindow(Window::Hands)->isVisible());
+            }
+            QTest::keyClick(&Table(), Qt::Key_Return);
+        });
+        QVERIFY(cycled);
+        QVERIFY(continues >= 1);
+        QCOMPARE(G.TricksWon[1] + G.TricksWon[2], 13);
+    }
+
     // The page of the keys names every key the game's menus and actions have, the menus'
     // Alt letters, and the keys that stand in for the mouse.
     void keysPageNamesEveryKey() {
@@ -416,7 +453,7 @@ private slots:
         for (QAction* a : w->findChildren<QAction*>()) {
             if (a->shortcut().isEmpty()) continue;
             const QString key = a->shortcut().toString(QKeySequence::PortableText);
-            QVERIFY2(page.contains("<td>" + key + "</td>"), qPrintable(a->objectName() + ": " + key));
+            QVERIFY2(page.contains("<td>" + key + "</td>"), qPrintable(a->objectName() + " " + a->text() + ": " + key));
             ++keys;
         }
         QVERIFY(keys >= 5);
