@@ -130,10 +130,14 @@ void MDIKSTR::SetRubbersCaption(const std::string& text) {
 void MDIKSTR::ShowResult(const std::string& caption, const std::string& bidLabel,
                          const std::string& madeLabel) {
     continue_->ShowResult(caption, bidLabel, madeLabel);
-    if (TableAnnouncer* announcer = TableAnnouncer::Of(*hands_))
-        announcer->Say(QString::fromStdString(caption) + ". " + continue_->LabelBid()->text() + " " +
-                       QString::fromStdString(bidLabel).trimmed() + ", " +
-                       continue_->LabelMaking()->text() + " " + QString::fromStdString(madeLabel).trimmed());
+    // The result is told once, when it is first shown.
+    TableAnnouncer* announcer = TableAnnouncer::Of(*hands_);
+    const QString result = QString::fromStdString(caption) + ". " + continue_->LabelBid()->text() +
+                           " " + QString::fromStdString(bidLabel).trimmed() + ", " +
+                           continue_->LabelMaking()->text() + " " +
+                           QString::fromStdString(madeLabel).trimmed();
+    if (announcer && !QString::fromStdString(bidLabel).trimmed().isEmpty() && announcer->Last() != result)
+        announcer->Say(result);
     // A hand played to the end can be analysed: kept, and shown at once when the window is open.
     bool finished = G.Declarer != 0 && G.TricksPlayed == 13;
     continue_->ShowAnalysisButton(finished);

@@ -170,21 +170,28 @@ class Walk:
         return acc.get_state_set().contains(Atspi.StateType.FOCUSED)
 
     def press(self, acc, what):
-        action = acc.get_action_iface()
-        if action is None:
-            raise Failure(what + " has no action")
-        for i in range(action.get_n_actions()):
-            if action.get_action_name(i).lower() == "press":
+        for i in range(Atspi.Action.get_n_actions(acc)):
+            if Atspi.Action.get_action_name(acc, i).lower() == "press":
                 self.log("action", "press " + what)
-                action.do_action(i)
+                Atspi.Action.do_action(acc, i)
                 return
         raise Failure(what + " has no press action")
 
-    def key(self, keysym_name, what):
-        """A key press through the accessibility registry, as an on-screen keyboard sends it."""
-        code = Gdk_keysym(keysym_name)
-        self.log("key", "%s (%s)" % (keysym_name, what))
-        Atspi.generate_keyboard_event(code, None, Atspi.KeySynthType.SYM)
+    def find_window(self):
+        """The game's main window, for the keys."""
+        ids = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Kestrel$"],
+                             capture_output=True, text=True, timeout=30).stdout.split()
+        if not ids:
+            raise Failure("the game's window was not found")
+        self.window = ids[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], timeout=30, check=True)
+
+    def key(self, name, what):
+        """A key pressed on the keyboard, into the game's window. There is no window manager:
+        the keyboard is given back to the game's window after a message box took it."""
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], timeout=30, check=True)
+        self.log("key", "%s (%s)" % (name, what))
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], timeout=30, check=True)
 
     # ---- the game -------------------------------------------------------------------------
 
@@ -208,6 +215,7 @@ class Walk:
         pyatspi.Registry.registerEventListener(self.on_text, "object:text-changed:insert")
         app = self.wait_for("the game on the accessibility bus", self.find_app)
         app.set_cache_mask(Atspi.Cache.NONE)
+        self.app = app
         self.log("read", "application " + self.name(app))
 
         # The walk-through is offered at the first start: No.
@@ -221,6 +229,7 @@ class Walk:
         table = self.wait_for("the card table", lambda: self.find(
             app, lambda a: self.name(a) == "Card table"))
         self.log("read", "found " + self.name(table))
+        self.find_window()
         status_line = self.wait_for("the status line", lambda: self.find(
             app, lambda a: self.role(a) == "label" and "Vulnerable:" in self.name(a)))
         self.log("read", "status line: " + self.name(status_line))
@@ -240,29 +249,41 @@ class Walk:
             if status != last_status:
                 self.log("read", "status line: " + status)
                 last_status = status
+            question = self.find(app, lambda a: self.role(a) == "label" and "just play it" in self.name(a))
+            if question is not None:
+                # A contract at the one level: played, not scored without play.
+                self.log("read", "question: " + " / ".join(self.name(question).split("\n")))
+                no = self.find(app, lambda a: self.role(a) == "push button" and self.name(a) == "No")
+                if no is None:
+                    raise Failure("the one-level question has no No button")
+                self.press(no, "No")
+                self.wait_for("the question to close", lambda: self.find(
+                    app, lambda a: self.role(a) == "label" and "just play it" in self.name(a)) is None)
+                continue
             if "Your call" in status:
                 if box is None:
                     box = self.read_bidding_box(app)
                 self.make_call(box, calls_made)
                 calls_made += 1
-                self.wait_for("the call to be taken", lambda: "Your call" not in self.name(status_line)
-                              or self.pump(0.3) or True)
+                self.wait_for("the call to be taken", lambda: "Your call" not in self.name(status_line))
                 continue
             if "Your card" in status:
                 self.read_trick(table, trick_seen)
                 self.play_card(table, cards_played)
                 cards_played += 1
                 continue
-            if "Press Continue" in status or self.result_shown():
-                cont = self.find(app, lambda a: self.role(a) == "push button" and self.name(a) == "Continue")
-                if cont is not None and self.enabled(cont):
-                    if any(re.search(r"^(You|They) (Won|Set|Make|Made)", h) for h in self.heard):
-                        scored = True
-                    self.press(cont, "Continue")
-                    self.pump(0.5)
-                    continue
             if "Deal a new hand" in status and cards_played > 0:
                 break
+            if "Press Continue" in status or self.result_shown():
+                cont = self.find(app, lambda a: self.role(a) == "push button" and self.name(a) == "Continue"
+                                 and a.get_state_set().contains(Atspi.StateType.SHOWING))
+                if cont is not None and self.enabled(cont):
+                    if self.result_shown():
+                        scored = True
+                    self.press(cont, "Continue")
+                    self.wait_for("the Continue window to close", lambda: not cont.get_state_set().contains(
+                        Atspi.StateType.SHOWING))
+                    continue
             self.read_trick(table, trick_seen)
             time.sleep(0.05)
         self.pump(0.5)
@@ -296,7 +317,11 @@ class Walk:
             bid = next(n for n in BIDS if n in enabled)
             self.press(box[bid], bid)
         else:
-            self.press(box["Pass"], "Pass")
+            # By keys: P moves the focus to Pass, Enter makes the call in focus.
+            self.key("p", "focus on Pass")
+            self.wait_for("the focus on Pass", lambda: self.focused(box["Pass"]))
+            self.log("read", "focus on: Pass")
+            self.key("Return", "make the call in focus")
 
     def read_trick(self, table, seen):
         trick = self.find(table, lambda a: self.name(a) == "Trick" and self.role(a) == "list", depth=1)
@@ -311,7 +336,17 @@ class Walk:
                     raise Failure("a trick card reads " + text)
                 self.log("read", "trick: " + text)
 
+    def read_table(self, table):
+        """The contract, the tricks and the auction, as the table reads them."""
+        for part in self.children(table):
+            if self.role(part) == "list" and self.name(part) == "Auction":
+                self.log("read", "auction: " + ", ".join(self.name(c) for c in self.children(part)))
+            elif self.name(part).startswith(("Contract:", "Tricks:")):
+                self.log("read", self.name(part))
+
     def play_card(self, table, turn):
+        if turn == 0:
+            self.read_table(table)
         hands = [a for a in self.children(table) if self.role(a) == "list" and "'s hand" in self.name(a)]
         playable = []
         for hand in hands:
@@ -329,7 +364,6 @@ class Walk:
         hand_name, card = playable[0]
         card_name = self.name(card)
         self.log("read", "playable: " + ", ".join(self.name(c) for _, c in playable))
-        before = self.heard_count = len(self.heard)
         if turn % 2 == 0:
             self.press(card, card_name + " from " + hand_name)
         else:
@@ -342,7 +376,6 @@ class Walk:
             card_name = self.name(focus)
             self.log("read", "highlighted: " + card_name)
             self.key("Return", "play " + card_name)
-        del before
         seat = hand_name.split("'")[0]
         # The card leaves the hand: it is on the trick, or the trick is already gathered.
         self.wait_for("the card to be played", lambda: card_name not in
@@ -385,14 +418,6 @@ class Walk:
             raise Failure("no result was announced before Continue")
         self.log("result", "%d calls and %d cards by the user; %d calls and %d cards announced"
                  % (calls_made, cards_played, len(calls), len(plays)))
-
-
-def Gdk_keysym(name):
-    """The X keysym of a key name ("a", "Return")."""
-    special = {"Return": 0xFF0D}
-    if name in special:
-        return special[name]
-    return ord(name)
 
 
 def main():
