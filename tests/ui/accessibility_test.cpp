@@ -54,12 +54,6 @@ QStringList ChildNames(QAccessibleInterface* parent) {
     return names;
 }
 
-QString ReadFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll());
-}
-
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -101,20 +95,24 @@ class AccessibilityTest : public QObject {
         w->Host().idleHook = nullptr;
     }
 
-    void Press(int key, Qt::KeyboardModifiers mods = {}) {
-        QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target ? target : w, Qt::Key(key), mods);
+    void Press(int key, Qt::KeyboardModifiers mods = {}) { PressKey(w, key, mods); }
+
+    // The waits of the hand up to the user's card: Continue pressed, the calls made as Enter
+    // makes them. True at the user's turn to play.
+    bool UserCardTurn() {
+        if (G.WaitingForContinue && !G.AwaitingUser) {
+            w->Continue().ComWaitForYou_Click();
+            return false;
+        }
+        if (UserToCall()) {
+            Box().EnterCall();
+            return false;
+        }
+        return UserToPlay();
     }
 
 private slots:
-    void init() {
-        ResetAllState();
-        G.PauseAfterBid = G.PauseAfterAllBids = G.PauseAfterCard = G.PauseAfterTrick = 0;
-        G.HandNumber = 1234;
-        G.ReplayHand = -1;
-        G.KeepDealer = -1;
-        G.Dealer = East;
-    }
+    void init() { ResetForQuickHands(); }
 
     void cleanup() {
         delete w;
@@ -183,9 +181,7 @@ private slots:
         Item("MenuShowCompBid")->trigger();
         bool checked = false;
         Run([&] {
-            if (G.WaitingForContinue && !G.AwaitingUser) return w->Continue().ComWaitForYou_Click();
-            if (UserToCall()) return Box().EnterCall();
-            if (!UserToPlay()) return;
+            if (!UserCardTurn()) return;
             const int seat = G.CurrentSeat;
             QAccessibleInterface* hand = Find(TableTree(), SpokenSeat(seat) + "'s hand");
             if (!hand) hand = Find(TableTree(), SpokenSeat(seat) + "'s hand, dummy");
@@ -345,9 +341,7 @@ private slots:
         Item("MenuShowCompBid")->trigger();
         bool checked = false;
         Run([&] {
-            if (G.WaitingForContinue && !G.AwaitingUser) return w->Continue().ComWaitForYou_Click();
-            if (UserToCall()) return Box().EnterCall();
-            if (!UserToPlay()) return;
+            if (!UserCardTurn()) return;
             const int seat = G.CurrentSeat;
             for (int suit = Clubs; suit <= Spades; ++suit) {
                 bool any = false;
@@ -447,7 +441,7 @@ private slots:
     // Alt letters, and the keys that stand in for the mouse.
     void keysPageNamesEveryKey() {
         Open();
-        const QString page = ReadFile(QDir(QStringLiteral(KESTREL_HELP_SOURCE_DIR)).filePath(kKeysPage));
+        const QString page = ReadTextFile(QDir(QStringLiteral(KESTREL_HELP_SOURCE_DIR)).filePath(kKeysPage));
         QVERIFY(page.contains("<title>Kestrel help: Playing without a mouse or without sight</title>"));
         int keys = 0;
         for (QAction* a : w->findChildren<QAction*>()) {
@@ -467,7 +461,7 @@ private slots:
             QVERIFY2(page.contains(key), key);
         // Linked from the contents page and from every page's navigation bar.
         for (const QString& name : HelpPageNames())
-            QVERIFY2(ReadFile(QDir(QStringLiteral(KESTREL_HELP_SOURCE_DIR)).filePath(name)).contains("href=\"keyboard.html\""), qPrintable(name));
+            QVERIFY2(ReadTextFile(QDir(QStringLiteral(KESTREL_HELP_SOURCE_DIR)).filePath(name)).contains("href=\"keyboard.html\""), qPrintable(name));
     }
 
     // Help, Keys opens that page in the help window.
