@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -509,6 +510,10 @@ TableAnnouncer::TableAnnouncer(FormTheHands& table) : QObject(&table), table_(ta
     connect(&table, &FormTheHands::CallShown, this, &TableAnnouncer::CallShown);
     connect(&table, &FormTheHands::CardShown, this, &TableAnnouncer::CardShown);
     connect(&table, &FormTheHands::KeyCardMoved, this, &TableAnnouncer::KeyCardMoved);
+    connect(&table, &FormTheHands::UserToPlay, this, [this](int seat) {
+        if (seat == G.HumanSeat) Say("Your card");
+        else Say("Your card from " + (seat == G.Dummy ? QString("dummy") : SpokenSeat(seat)));
+    });
     connect(&table, &FormTheHands::HandReset, this, [this] {
         const QString removed = history_.join('\n');
         history_.clear();
@@ -644,6 +649,16 @@ bool AccessKey(MDIKSTR& main, QWidget* target, QKeyEvent* e) {
         return false;
     }
     if (shift) return false;
+    // B with the deck showing: the next card back, as a right click and a click on the deck.
+    if (key == Qt::Key_B && !G.HandRunning && table.Image(0).visible &&
+        table.Image(0).picture != FormTheHands::Picture::Empty) {
+        const QPointF at = table.ImagePixels(0).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, table.mapToGlobal(at), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&table, &press);
+        table.Cards_Click(0);
+        return true;
+    }
     // The auction: P for Pass, X for Double or Redouble, a digit for a level, a letter for a
     // strain. The focus moves; Enter makes the call.
     if (main.UserCallTurn()) {

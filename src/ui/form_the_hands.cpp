@@ -385,6 +385,7 @@ void FormTheHands::SetPointer(int seat, int proposal) {
             // The proposed card stands out towards the middle of the table.
             if (proposal != 0 && G.Hand[seat][pos] == proposal) img.raisedBy = 5;
         }
+        emit UserToPlay(seat);
     }
     update();
 }

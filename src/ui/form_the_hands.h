@@ -127,6 +127,8 @@ signals:
     void TricksShown(int side, int count);
     void ContractChanged();
     void KeyCardMoved();
+    // The user's turn to play a card of that seat.
+    void UserToPlay(int seat);
 
 private:
     bool FaceUp(int player) const;

@@ -22,7 +22,7 @@ gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
 from gi.repository import Atspi, GLib  # noqa: E402
 
-TIMEOUT = 240  # seconds for the whole hand, start-up included
+TIMEOUT = 420  # seconds for the whole hand, start-up included (the default pauses run)
 RANKS = "Two Three Four Five Six Seven Eight Nine Ten Jack Queen King Ace".split()
 SUITS = "Clubs Diamonds Hearts Spades".split()
 CARD = re.compile(r"^(%s) of (%s)$" % ("|".join(RANKS), "|".join(SUITS)))

@@ -437,6 +437,20 @@ private slots:
         QCOMPARE(G.TricksWon[1] + G.TricksWon[2], 13);
     }
 
+    // B on the deck changes the card back, as the right button and a click do; thirteen
+    // changes come round to the first back again.
+    void backKeyChangesTheDeck() {
+        Open();
+        const int first = G.CardBack;
+        Table().setFocus();
+        Press(Qt::Key_B);
+        QCOMPARE(G.CardBack, first >= 65 ? 53 : first + 1);
+        QVERIFY(Table().Image(0).visible);  // no hand was dealt
+        for (int i = 1; i < 13; ++i) Press(Qt::Key_B);
+        QCOMPARE(G.CardBack, first);
+        QVERIFY(!G.HandRunning);
+    }
+
     // The page of the keys names every key the game's menus and actions have, the menus'
     // Alt letters, and the keys that stand in for the mouse.
     void keysPageNamesEveryKey() {
@@ -457,7 +471,7 @@ private slots:
             if (!top->isVisible() || amp < 0) continue;
             QVERIFY2(page.contains("Alt+" + text.mid(amp + 1, 1).toUpper()), qPrintable(text));
         }
-        for (const char* key : {"F2", "F6", "Shift+F10", "Menu key", "C, D, H, S, N", "1 to 7", "Enter"})
+        for (const char* key : {"F2", "F6", "Shift+F10", "Menu key", "C, D, H, S, N", "1 to 7", "Enter", "B changes"})
             QVERIFY2(page.contains(key), key);
         // Linked from the contents page and from every page's navigation bar.
         for (const QString& name : HelpPageNames())
