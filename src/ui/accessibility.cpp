@@ -492,6 +492,13 @@ void InstallAccessibility() {
     QAccessible::installFactory(Factory);
 }
 
+void NameWhyText(QWidget& why) {
+    if (auto* text = why.findChild<QWidget*>("TextWhy")) {
+        text->setAccessibleName("Why");
+        text->setAccessibleDescription("Why the computer chose its call or card, or what the calls mean");
+    }
+}
+
 void NameBiddingBox(FormBidTable& box) {
     for (int index = 0; index < 58; ++index) {
         QPushButton* b = box.Button(index);

@@ -27,6 +27,8 @@ void InstallAccessibility();
 
 // The bidding box's buttons named by their calls.
 void NameBiddingBox(FormBidTable& box);
+// The Why window's text named for what it holds.
+void NameWhyText(QWidget& why);
 
 // What the table says as the game goes on: each call and card of a seat the user does not play
 // at that moment, the contract, the winner of each trick and the result. The last sentence is

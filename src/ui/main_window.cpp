@@ -163,6 +163,7 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
     // The painted table read by screen readers, the calls named, what the others do told.
     InstallAccessibility();
     NameBiddingBox(*bidTable_);
+    NameWhyText(*why_);
     new TableAnnouncer(*hands_);
     resize(Twips(9600), Twips(8400));
 }

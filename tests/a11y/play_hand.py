@@ -226,6 +226,15 @@ class Walk:
             app, lambda a: self.role(a) == "push button" and self.name(a) == "No"))
         self.press(no, "No")
 
+        # The Why window, kept up, through the menu item's own action.
+        why_item = self.wait_for("the menu item Always Up, Why", lambda: self.find(
+            app, lambda a: self.name(a) == "Why" and "menu item" in self.role(a)))
+        self.log("read", "menu item: %s (%s)" % (self.name(why_item), self.role(why_item)))
+        Atspi.Action.do_action(why_item, 0)
+        self.log("action", "%s of the menu item Why" % Atspi.Action.get_action_name(why_item, 0))
+        self.why = self.wait_for("the Why window's text", lambda: self.find(
+            app, lambda a: self.name(a) == "Why" and self.role(a) == "text"))
+
         table = self.wait_for("the card table", lambda: self.find(
             app, lambda a: self.name(a) == "Card table"))
         self.log("read", "found " + self.name(table))
@@ -347,6 +356,10 @@ class Walk:
     def play_card(self, table, turn):
         if turn == 0:
             self.read_table(table)
+            why = Atspi.Text.get_text(self.why, 0, Atspi.Text.get_character_count(self.why))
+            self.log("read", "Why: " + why.replace("\n", " / "))
+            if not why.strip():
+                raise Failure("the Why window reads nothing on the user's turn")
         hands = [a for a in self.children(table) if self.role(a) == "list" and "'s hand" in self.name(a)]
         playable = []
         for hand in hands:
