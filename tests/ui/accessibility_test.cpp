@@ -21,6 +21,7 @@
 #include "ui/accessibility.h"
 #include "ui/form_bid_table.h"
 #include "ui/form_help.h"
+#include "ui/form_why.h"
 #include "ui/form_the_hands.h"
 #include "ui/help_pages.h"
 #include "ui/main_window.h"
@@ -331,6 +332,34 @@ private slots:
         });
         QCOMPARE(focused, call);
         QCOMPARE(made, call);
+    }
+
+    // The menu key on a call asks what it would mean, as the right button does: the Why window
+    // shows its meaning and no call is made; elsewhere it brings the focus to the proposal.
+    void menuKeyAsksTheMeaning() {
+        Open();
+        PickTestDeal(kLongAuction, South);
+        Item("MenuWhy")->trigger();
+        bool asked = false;
+        Run([&] {
+            if (!UserToCall()) return;
+            Press(Qt::Key_4);
+            Press(Qt::Key_S);
+            QVERIFY(Box().Button(MakeBid(4, Spades))->hasFocus());
+            Press(Qt::Key_F10, Qt::ShiftModifier);
+            QCOMPARE(G.AwaitingUser, -1);
+            QVERIFY(w->Why().OptionWhat()->isChecked());
+            QVERIFY(!w->Why().Text().isEmpty());
+            QVERIFY(Box().Button(MakeBid(4, Spades))->hasFocus());
+            // Away from the calls the proposal gets the focus.
+            Table().setFocus();
+            Press(Qt::Key_Menu);
+            const int proposal = G.Calls[South][G.BidRound] == Redouble ? int(Double) : G.Calls[South][G.BidRound];
+            QVERIFY(Box().Button(proposal)->hasFocus());
+            asked = true;
+            G.CloseRequested = -1;
+        });
+        QVERIFY(asked);
     }
 
     // In the play a suit letter moves the highlight to a card of that suit the user may play,
