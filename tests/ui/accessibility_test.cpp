@@ -79,6 +79,14 @@ class AccessibilityTest : public QObject {
         w->Host().askHook = [](const std::string&, Buttons) { return Answer::Ok; };
     }
 
+    // The game window with the long auction's deal waiting, South dealing; Show Computer Bid on
+    // unless the test asks otherwise.
+    void OpenLongAuction(bool showCompBid = true) {
+        Open();
+        PickTestDeal(kLongAuction, South);
+        if (showCompBid) Item("MenuShowCompBid")->trigger();
+    }
+
     // The hand starts from the deck's press action; `turn` acts at each turn of the waits.
     void Run(const std::function<void()>& turn) {
         w->Host().idleHook = [&turn] {
@@ -147,8 +155,7 @@ private slots:
     // The bidding box's buttons read as calls; the bids below the contract are disabled; the
     // press action makes the call as a click does.
     void biddingBoxByName() {
-        Open();
-        PickTestDeal(kLongAuction, South);
+        OpenLongAuction(false);
         int made = -1;
         Run([&] {
             if (!UserToCall()) return;
@@ -177,9 +184,7 @@ private slots:
     // the cards he may not play disabled, and a card's press action plays it; a disabled
     // card's press does nothing.
     void cardsByName() {
-        Open();
-        PickTestDeal(kLongAuction, South);
-        Item("MenuShowCompBid")->trigger();
+        OpenLongAuction();
         bool checked = false;
         Run([&] {
             if (!UserCardTurn()) return;
@@ -238,9 +243,7 @@ private slots:
     // order they happen, the status object reads the last one, the auction list reads every
     // call, and the contract and the tricks can be read.
     void announcementsOfAHand() {
-        Open();
-        PickTestDeal(kLongAuction, South);
-        Item("MenuShowCompBid")->trigger();
+        OpenLongAuction();
         G.Options.ShowCompPlay = -1;
         std::vector<int> userCards;
         bool readDuringPlay = false;
@@ -316,9 +319,7 @@ private slots:
     void enterMakesTheFocusedCall() {
         QFETCH(QList<int>, keys);
         QFETCH(int, call);
-        Open();
-        PickTestDeal(kLongAuction, South);
-        Item("MenuShowCompBid")->trigger();
+        OpenLongAuction();
         int made = -1, focused = -1;
         Run([&] {
             if (!UserToCall()) return;
@@ -337,8 +338,7 @@ private slots:
     // The menu key on a call asks what it would mean, as the right button does: the Why window
     // shows its meaning and no call is made; elsewhere it brings the focus to the proposal.
     void menuKeyAsksTheMeaning() {
-        Open();
-        PickTestDeal(kLongAuction, South);
+        OpenLongAuction(false);
         Item("MenuWhy")->trigger();
         bool asked = false;
         Run([&] {
@@ -365,9 +365,7 @@ private slots:
     // In the play a suit letter moves the highlight to a card of that suit the user may play,
     // and the highlighted card is the table's focused and selected item.
     void suitLetterPicksACard() {
-        Open();
-        PickTestDeal(kLongAuction, South);
-        Item("MenuShowCompBid")->trigger();
+        OpenLongAuction();
         bool checked = false;
         Run([&] {
             if (!UserCardTurn()) return;
@@ -404,9 +402,7 @@ private slots:
 
     // Ctrl+Z in the auction is the bidding box's rebid: the user is asked for his call again.
     void undoKeyIsRebidInTheAuction() {
-        Open();
-        PickTestDeal(kLongAuction, South);
-        Item("MenuShowCompBid")->trigger();
+        OpenLongAuction();
         int turns = 0, roundAsked = 0;
         Run([&] {
             if (!UserToCall()) return;
@@ -427,9 +423,7 @@ private slots:
     // Enter presses Continue when the game waits for it, wherever the keyboard focus is; F6
     // takes the focus from the table to the next window open, and round again.
     void enterContinuesAndF6MovesOn() {
-        Open();
-        PickTestDeal(kLongAuction, South);
-        Item("MenuShowCompBid")->trigger();
+        OpenLongAuction();
         Item("MenuWhy")->trigger();
         G.Options.ShowCompPlay = -1;
         int continues = 0;
