@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -351,8 +352,10 @@ private slots:
             QVERIFY(w->Why().OptionWhat()->isChecked());
             QVERIFY(!w->Why().Text().isEmpty());
             QVERIFY(Box().Button(MakeBid(4, Spades))->hasFocus());
-            // Away from the calls the proposal gets the focus.
-            Table().setFocus();
+            // Away from the calls (in the Why window) the proposal gets the focus.
+            QWidget* text = w->Why().findChild<QWidget*>("TextWhy");
+            text->setFocus();
+            QVERIFY(text->hasFocus());
             Press(Qt::Key_Menu);
             const int proposal = G.Calls[South][G.BidRound] == Redouble ? int(Double) : G.Calls[South][G.BidRound];
             QVERIFY(Box().Button(proposal)->hasFocus());
