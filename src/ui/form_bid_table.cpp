@@ -111,6 +111,7 @@ void FormBidTable::DoHumanBid(int proposal) {
         dbl->setText("ReDbl");
         dbl->setEnabled(true);
     }
+    dbl->setAccessibleName(G.DoubleState == 0 ? "Double" : "Redouble");
     // The bids: only those above the contract.
     const int level = CallLevel(G.Contract), strain = CallStrain(G.Contract);
     for (int s = 1; s <= 5; ++s)
@@ -189,6 +190,21 @@ void FormBidTable::bidtable_Click(int index) {
 }
 
 bool FormBidTable::eventFilter(QObject* watched, QEvent* e) {
+    // Enter makes the call the user moved the focus to (Tab, an arrow or a call's letter);
+    // the focus that Qt moves by itself when windows come and go changes nothing.
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        movingFocus_ = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Left ||
+                       key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    }
+    if (e->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        const bool moved = reason == Qt::ShortcutFocusReason ||
+                           (movingFocus_ && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason));
+        movingFocus_ = false;
+        for (int i = 0; i < 58 && moved; ++i)
+            if (buttons_[i] && watched == buttons_[i]) enterIndex_ = i;
+    }
     if (e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
         for (int i = 0; i < 58; ++i)

@@ -58,6 +58,7 @@ private:
     QRect box_;
     int proposal_ = 0;
     int enterIndex_ = 0;  // the button Enter presses
+    bool movingFocus_ = false;  // a key that moves the focus is being handled
     bool busy_ = false;
 };
 

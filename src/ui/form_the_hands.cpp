@@ -284,6 +284,7 @@ void FormTheHands::ShowTrickCard(int seat, int card) {
     img.visible = true;
     Raise(52 + seat);
     update();
+    emit CardShown(seat, card);
 }
 
 void FormTheHands::HideTrickCards() {
@@ -298,9 +299,15 @@ void FormTheHands::ShowTrickTaken(int side, int count) {
     const int first = side == 1 ? 1 : 14;
     for (int k = 0; k < 13; ++k) trickShown_[first + k] = k < count;
     update();
+    emit TricksShown(side, count);
 }
 
 void FormTheHands::MakeBidVisible(int seat, int call) {
+    ShowCall(seat, call);
+    if (call >= 0) emit CallShown(seat, call);
+}
+
+void FormTheHands::ShowCall(int seat, int call) {
     if (call < 0)
         MakeBidVisible(seat, 0, -1);
     else if (call <= 2)
@@ -345,7 +352,7 @@ void FormTheHands::RedrawCalls() {
         int call = -1;
         for (int round = 1; round <= 7; ++round)
             if (G.Calls[seat][round] != -1) call = G.Calls[seat][round];
-        MakeBidVisible(seat, call);
+        ShowCall(seat, call);
     }
 }
 
@@ -356,6 +363,7 @@ void FormTheHands::ShowContract(int level, int strain, int doubleState) {
     doubled_ = doubleState == 1 ? "D" : doubleState == 2 ? "R" : "";
     contractShown_ = true;
     update();
+    emit ContractChanged();
 }
 
 QString FormTheHands::ContractText() const {
@@ -377,6 +385,7 @@ void FormTheHands::SetPointer(int seat, int proposal) {
             // The proposed card stands out towards the middle of the table.
             if (proposal != 0 && G.Hand[seat][pos] == proposal) img.raisedBy = 5;
         }
+        emit UserToPlay(seat);
     }
     update();
 }
@@ -410,6 +419,7 @@ void FormTheHands::MoveKeyCard(int step) {
     for (int pos = 1; pos <= 13; ++pos)
         cards_[IndexOf(seat, pos)].raisedBy = G.Hand[seat][pos] == keyCard_ ? 5 : 0;
     update();
+    emit KeyCardMoved();
 }
 
 bool FormTheHands::PlayKeyCard() {

@@ -120,6 +120,15 @@ signals:
     void HandReset();
     // OOP'S returned cards of the play to their hands.
     void CardsTakenBack();
+    // A call made in the auction, a card put on the trick, the tricks taken by a side, the
+    // contract shown, the keyboard's highlight moved: what a screen reader is told.
+    void CallShown(int seat, int call);
+    void CardShown(int seat, int card);
+    void TricksShown(int side, int count);
+    void ContractChanged();
+    void KeyCardMoved();
+    // The user's turn to play a card of that seat.
+    void UserToPlay(int seat);
 
 private:
     bool FaceUp(int player) const;
@@ -130,6 +139,8 @@ private:
     // OOP'S in a free corner, in a font that fits there.
     void PlaceRewind();
     void RightButton(int index);
+    // A call in a seat's cells, -1 clearing them.
+    void ShowCall(int seat, int call);
 
     MDIKSTR& main_;
     CardImage cards_[57];

@@ -10,6 +10,10 @@ namespace kestrel::ui {
 // The eight pages, in the order the missing-files message lists them.
 QStringList HelpPageNames();
 
+// The page of every key, for playing without a mouse or with a screen reader; it lies beside
+// the eight.
+constexpr const char* kKeysPage = "keyboard.html";
+
 // The folders that may hold the pages, in the order they are tried: the program's own folder
 // and its help subfolder, the application data folders, and the installed data folder found
 // from the program's folder through the relative path helpFromBin (for example

@@ -32,6 +32,7 @@
 #include "analysis/claim.h"
 #include "analysis/expert_play.h"
 #include "analysis/hand_record.h"
+#include "ui/accessibility.h"
 #include "ui/card_renderer.h"
 #include "ui/deal_files.h"
 #include "ui/coach_note.h"
@@ -143,11 +144,15 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
     BuildLibraryParts();
     // The standard shortcuts: Deal starts a new game, OOP'S undoes.
     findChild<QAction*>("MenuDeal")->setShortcut(QKeySequence::New);
+    // In the auction the same key is the bidding box's rebid.
     auto* undo = new QAction("OOP'S", this);
     undo->setObjectName("RewindShortcut");
     undo->setShortcut(QKeySequence::Undo);
     connect(undo, &QAction::triggered, this, [this] {
-        if (hands_->RewindButton()->isVisible()) hands_->ComRewind_Click();
+        if (hands_->RewindButton()->isVisible())
+            hands_->ComRewind_Click();
+        else if (G.Dealing && !G.PlayInProgress && G.BidTableShown)
+            bidTable_->bidtable_Click(2);
     });
     addAction(undo);
     // Whatever window is activated, the bidding box stays usable during the auction.
@@ -156,6 +161,11 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
         if (sub == handsSub_ && UserCallTurn()) bidTable_->RestoreFocus();
     });
     qApp->installEventFilter(this);
+    // The painted table read by screen readers, the calls named, what the others do told.
+    InstallAccessibility();
+    NameBiddingBox(*bidTable_);
+    NameWhyText(*why_);
+    new TableAnnouncer(*hands_);
     resize(Twips(9600), Twips(8400));
 }
 
@@ -331,6 +341,7 @@ bool MDIKSTR::GameKey(QObject* watched, QKeyEvent* e) {
     auto* target = qobject_cast<QWidget*>(watched);
     if (!target || target->window() != this || QApplication::activeModalWidget()) return false;
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (AccessKey(*this, target, e)) return true;
     const int key = e->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (UserCallTurn()) {
@@ -338,6 +349,13 @@ bool MDIKSTR::GameKey(QObject* watched, QKeyEvent* e) {
             return true;
         }
         if (UserCardTurn()) return hands_->PlayKeyCard();
+        // A pause waiting for Continue: Enter presses it, wherever the focus is (the
+        // walk-through has buttons of its own for its waits).
+        if (G.ContinueShown && G.WaitingForContinue && !G.AwaitingUser && !G.TutorialRunning &&
+            !continueSub_->isAncestorOf(target)) {
+            continue_->ComWaitForYou_Click();
+            return true;
+        }
         return false;
     }
     // The arrows move the highlight through the cards to play; the Why text keeps its own.

@@ -205,6 +205,9 @@ public:
     // Installs the experts whose items changed while a search ran, once none runs: every
     // KeepAlive asks.
     void ApplyPendingExperts();
+    // The user's turn to call in the bidding box, or to play a card.
+    bool UserCallTurn() const;
+    bool UserCardTurn() const;
     // Whether an option's menu item is checked, by the item's object name.
     bool Checked(const char* objectName) const;
 
@@ -419,8 +422,6 @@ private:
     void KeepBidBoxOnTop();
     // Enter and the arrow keys during the user's turn, wherever the keyboard focus is.
     bool GameKey(QObject* watched, QKeyEvent* e);
-    bool UserCallTurn() const;
-    bool UserCardTurn() const;
     QLabel* statusLine_ = nullptr;
     std::unique_ptr<HandLibrary> library_;
     bool libraryOpened_ = false;

@@ -32,6 +32,7 @@ const char* const kMouseHelp =
     "    else it passes. In the play the arrow keys pick a card you may play and Enter\n"
     "    plays it; with Show Computer Play checked the proposed card is picked first.\n"
     "    Ctrl+N deals a new hand, Ctrl+Z is OOP'S.\n"
+    "    Help, Keys lists every key, for playing without a mouse or with a screen reader.\n"
     "Show Points and Show Quick Tricks put their values at the bottom of the Bids Made window.";
 
 const char* const kPointsHelp =
@@ -107,16 +108,20 @@ void MDIKSTR::BuildHelpMenu() {
             [this] { Message("Offense", kOffenseHelp); });
     connect(AddItem(about, "Points", "MenuHelpPoints"), &QAction::triggered, this,
             [this] { Message("Points", kPointsHelp); });
-    connect(AddItem(help, "&HTML Help", "MenuHtml"), &QAction::triggered, this, [this] {
+    // The pages in the program's own help window, which can also open them in a browser.
+    auto showPage = [this](const QString& page) {
         QString dir = FindHelpDir(HelpDirCandidates());
         if (dir.isEmpty()) {
             host_->Ask(MissingHelpMessage(QCoreApplication::applicationDirPath()).toStdString(),
                        Buttons::Ok, Icon::Critical, "Kestrel");
             return;
         }
-        // The pages in the program's own help window, which can also open them in a browser.
-        HelpWindow().ShowPage(dir);
-    });
+        HelpWindow().ShowPage(dir, page);
+    };
+    connect(AddItem(help, "&Keys", "MenuKeys"), &QAction::triggered, this,
+            [showPage] { showPage(kKeysPage); });
+    connect(AddItem(help, "&HTML Help", "MenuHtml"), &QAction::triggered, this,
+            [showPage] { showPage("aboutkstr.html"); });
     connect(AddItem(help, "&About", "MenuAbout"), &QAction::triggered, this, [this] {
         Message("About", QString("Kestrel\n") + kVersion);
         Message("About", kCredits);

@@ -2,6 +2,7 @@
 // the last hand, and the captions that show information.
 #include "ui/main_window.h"
 
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <algorithm>
@@ -14,11 +15,13 @@
 #include "game/flow.h"
 #include "game/match.h"
 #include "scoring/rubber.h"
+#include "ui/accessibility.h"
 #include "ui/form_all_bids_table.h"
 #include "ui/coach_worker.h"
 #include "ui/form_analysis.h"
 #include "ui/form_continue.h"
 #include "ui/form_statistics.h"
+#include "ui/form_the_hands.h"
 #include "ui/qt_host.h"
 
 namespace kestrel::ui {
@@ -129,6 +132,14 @@ void MDIKSTR::SetRubbersCaption(const std::string& text) {
 void MDIKSTR::ShowResult(const std::string& caption, const std::string& bidLabel,
                          const std::string& madeLabel) {
     continue_->ShowResult(caption, bidLabel, madeLabel);
+    // The result is told once, when it is first shown.
+    TableAnnouncer* announcer = TableAnnouncer::Of(*hands_);
+    const QString result = QString::fromStdString(caption) + ". " + continue_->LabelBid()->text() +
+                           " " + QString::fromStdString(bidLabel).trimmed() + ", " +
+                           continue_->LabelMaking()->text() + " " +
+                           QString::fromStdString(madeLabel).trimmed();
+    if (announcer && !QString::fromStdString(bidLabel).trimmed().isEmpty() && announcer->Last() != result)
+        announcer->Say(result);
     // A hand played to the end can be analysed: kept, and shown at once when the window is open.
     bool finished = G.Declarer != 0 && G.TricksPlayed == 13;
     continue_->ShowAnalysisButton(finished);

@@ -20,6 +20,7 @@
 #include "ui/help_pages.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
+#include "table_helpers.h"
 
 using namespace kestrel;
 using namespace kestrel::ui;
@@ -35,11 +36,7 @@ void WritePages(const QString& dir, const QStringList& names) {
     }
 }
 
-QString ReadFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll());
-}
+QString ReadFile(const QString& path) { return ReadTextFile(path); }
 
 }  // namespace
 

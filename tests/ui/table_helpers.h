@@ -2,6 +2,7 @@
 // bidding box.
 #pragma once
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -28,6 +29,31 @@ inline MDIKSTR* OpenTestWindow(QSize size) {
     w->Load();
     w->Host().askHook = [](const std::string&, Buttons) { return Answer::Ok; };
     return w;
+}
+
+// A fresh game state whose hands run at once: the default options with the pauses cut, hand
+// 1234 dealt by East unless a test picks its own deal.
+inline void ResetForQuickHands() {
+    ResetAllState();
+    G.PauseAfterBid = G.PauseAfterAllBids = G.PauseAfterCard = G.PauseAfterTrick = 0;
+    G.HandNumber = 1234;
+    G.ReplayHand = -1;
+    G.KeepDealer = -1;
+    G.Dealer = East;
+}
+
+// The key goes where the keyboard focus is (to `fallback` when nothing has it), as a key
+// press does.
+inline void PressKey(QWidget* fallback, int key, Qt::KeyboardModifiers mods = {}) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : fallback, Qt::Key(key), mods);
+}
+
+// A text file whole; empty when it cannot be read.
+inline QString ReadTextFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
 }
 
 // The lines of the settings file in the folder, without their line ends; none when it cannot be

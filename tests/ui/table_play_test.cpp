@@ -143,24 +143,14 @@ class TablePlayTest : public QObject {
     }
 
     // The key goes where the keyboard focus is, as a key press does.
-    void Press(int key) {
-        QWidget* target = QApplication::focusWidget();
-        QTest::keyClick(target ? target : w, Qt::Key(key));
-    }
+    void Press(int key) { PressKey(w, key); }
 
     bool UserToCall() { return G.AwaitingUser && G.Dealing && !G.PlayInProgress; }
     bool UserToPlay() { return G.AwaitingUser && G.PlayInProgress; }
 
   private slots:
-    void init() {
-        ResetAllState();
-        // The default options; only the pauses are cut so that a hand runs at once.
-        G.PauseAfterBid = G.PauseAfterAllBids = G.PauseAfterCard = G.PauseAfterTrick = 0;
-        G.HandNumber = 1234;
-        G.ReplayHand = -1;
-        G.KeepDealer = -1;
-        G.Dealer = East;
-    }
+    // The default options; only the pauses are cut so that a hand runs at once.
+    void init() { ResetForQuickHands(); }
 
     void cleanup() {
         delete w;
