@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "core/cards.h"
 #include "core/errors.h"
@@ -155,7 +157,37 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
         if (sub == handsSub_ && UserCallTurn()) bidTable_->RestoreFocus();
     });
     qApp->installEventFilter(this);
-    resize(Twips(9600), Twips(8400));
+    resize(Twips(kDefaultWidthTwips), Twips(kDefaultHeightTwips));
+}
+
+void MDIKSTR::OpenOnScreen() {
+    placeOnScreen_ = true;
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    // Three quarters of the screen, never below the smallest window nor above the screen.
+    QSize size(room.width() * 3 / 4, room.height() * 3 / 4);
+    size = size.expandedTo(QSize(Twips(kMinWidthTwips), Twips(kMinHeightTwips))).boundedTo(room.size());
+    resize(size);
+    move(room.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+bool MDIKSTR::RestoreWindowPlace() {
+    if (!G.WindowGeometry.empty()) {
+        const QRect before = geometry();
+        const QByteArray saved = QByteArray::fromBase64(QByteArray::fromStdString(G.WindowGeometry));
+        // The window must come back onto a screen: its middle on one of them.
+        if (restoreGeometry(saved)) {
+            const QPoint middle = isMaximized() || isFullScreen() ? geometry().center()
+                                                                  : frameGeometry().center();
+            for (QScreen* screen : QGuiApplication::screens())
+                if (screen->availableGeometry().contains(middle)) return true;
+        }
+        showNormal();
+        setGeometry(before);
+    }
+    OpenOnScreen();
+    return false;
 }
 
 MDIKSTR::~MDIKSTR() {
@@ -412,6 +444,7 @@ int RunGame(QApplication& app) {
     MDIKSTR window;
     // A second game on the same configuration folder says so and ends before it is shown.
     if (!window.TakeSettingsFolder()) return 1;
+    window.OpenOnScreen();
     window.show();
     window.StartUp();
     return app.exec();

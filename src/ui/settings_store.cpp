@@ -73,6 +73,8 @@ bool MDIKSTR::StartUp() {
     lastWritten_ = r.fallbacks.empty() && r.capped.empty() ? SettingsText() : "";
     startUpDamage_ = DamagedSettingsMessage(r, settingsPath_);
     startUpWriteError_ = r.write.ok ? "" : r.write.error;
+    // The window where it was last, when the program opened it.
+    if (placeOnScreen_) RestoreWindowPlace();
     // 3. The menus, the windows kept up, the table with the deck.
     Load();
     // 4. The messages and questions wait until the window stands where the window manager put
@@ -142,6 +144,10 @@ FileResult MDIKSTR::WriteSettingsFile() {
     G.Options.ExpertBiddingNorth = flag("MenuExpertBiddingNorth");
     G.Options.ExpertBiddingOpponents = flag("MenuExpertBiddingOpponents");
     G.Options.Coach = flag("MenuCoach");
+    G.Options.LargeCards = flag("MenuLargeCards");
+    G.Options.FourColourSuits = flag("MenuFourColour");
+    // The window's size and place, once it is on the screen.
+    if (isVisible()) G.WindowGeometry = saveGeometry().toBase64().toStdString();
     G.OneLevelMode = Checked("MenuThrowThem") ? 1 : Checked("MenuPlayThem") ? 2
                      : Checked("MenuScoreThem") ? 3 : 0;
     return WriteSettingsNow();

@@ -238,11 +238,13 @@ private slots:
         QCOMPARE(SettingsFilePath(), File());
         Open();
         QStringList lines = Lines();
-        QCOMPARE(lines.size(), 21);
+        QCOMPARE(lines.size(), 23);
         QCOMPARE(lines[3], QString("50,150,50,150,16711680"));
         QCOMPARE(lines[18], QString("0,0"));  // the expert card play off
         QCOMPARE(lines[19], QString("0"));    // the coach off
         QCOMPARE(lines[20], QString("0,0"));  // the expert bidding off
+        QCOMPARE(lines[21], QString("0,0"));  // large cards and four-colour suits off
+        QCOMPARE(lines[22], QString("\"\""));   // no window geometry yet
         QVERIFY(questions.isEmpty());
     }
 
@@ -300,7 +302,7 @@ private slots:
         ChooseColour(QColor(10, 20, 30));
         // In the file before the program closes: red 10, green 20, blue 30 as one number.
         QCOMPARE(Lines()[3].section(',', 4), QString::number(10 + 20 * 256 + 30 * 65536));
-        QCOMPARE(Lines().size(), 21);
+        QCOMPARE(Lines().size(), 23);
     }
 
     void failedWritesAreToldOnce() {
@@ -323,7 +325,7 @@ private slots:
         Open();
         QCOMPARE(questions.size(), 1);
         QVERIFY(questions[0].contains(".bad"));
-        QCOMPARE(Lines().size(), 21);
+        QCOMPARE(Lines().size(), 23);
         QStringList bad = QDir(dir.path()).entryList({"*.bad"}, QDir::Files);
         QCOMPARE(bad.size(), 1);
     }
