@@ -150,12 +150,17 @@ void DrawCornerIndex(QPainter& p, int rankIndex, int suit, double w, double h, b
         const bool bottom = corner == 1;
         const double left = bottom ? w - w * 0.02 - colW : w * 0.02;
         const double top = bottom ? h - h * 0.01 - boxH : h * 0.01;
-        p.save();
-        p.translate(left + colW / 2, 0);
-        p.scale(narrow, 1.0);
-        p.drawText(QRectF(-colW / 2 / narrow, top, colW / narrow, boxH),
-                   Qt::AlignHCenter | Qt::AlignVCenter, RankText(rankIndex));
-        p.restore();
+        if (narrow == 1.0) {
+            p.drawText(QRectF(left, top, colW, boxH), Qt::AlignHCenter | Qt::AlignVCenter,
+                       RankText(rankIndex));
+        } else {
+            p.save();
+            p.translate(left + colW / 2, 0);
+            p.scale(narrow, 1.0);
+            p.drawText(QRectF(-colW / 2 / narrow, top, colW / narrow, boxH),
+                       Qt::AlignHCenter | Qt::AlignVCenter, RankText(rankIndex));
+            p.restore();
+        }
         const double besideX = bottom ? left - besideS / 2 : left + colW + besideS / 2;
         DrawPip(p, suit, QPointF(besideX, top + boxH / 2), besideS, false);
         const double belowY = bottom ? top - h * 0.01 - pipS / 2 : top + boxH + h * 0.01 + pipS / 2;
