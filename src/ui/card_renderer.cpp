@@ -460,6 +460,17 @@ void ColourTextBySuit(QWidget& w, int suit) {
 void DrawSuitSymbol(QPainter& p, int suit, const QRectF& box) {
     if (suit < 1 || suit > 4) return;
     const double s = std::min(box.width(), box.height());
+    // On the table's own colour the four colours need an edge of their own: a blue diamond
+    // would be lost on a blue cloth. A white rim round the symbol keeps it apart.
+    if (Style().fourColour) {
+        p.save();
+        p.translate(box.center() - QPointF(s / 2, s / 2));
+        p.scale(s, s);
+        p.setPen(QPen(Qt::white, 0.12));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(CachedSuitPath(suit));
+        p.restore();
+    }
     DrawPip(p, suit, box.center(), s, false);
 }
 

@@ -571,6 +571,15 @@ void FormTheHands::paintEvent(QPaintEvent*) {
         // The strain's colour; black for No Trump, and for the black suits of red and black.
         const int strain = suit_.size() == 1 ? QString("CDHS").indexOf(suit_) + 1 : 0;
         const bool coloured = strain == 2 || strain == 3 || (strain >= 1 && CurrentCardStyle().fourColour);
+        // The four colours stand on a light plate: a blue or green letter would be lost on the
+        // cloth.
+        if (CurrentCardStyle().fourColour) {
+            const QFontMetrics fm(p.font());
+            p.fillRect(QRect(contractRect_.topLeft(),
+                             QSize(fm.horizontalAdvance(level_ + " " + suit_ + " " + doubled_) + 6,
+                                   contractRect_.height())).adjusted(-3, 0, 0, 0),
+                       QColor(192, 192, 192));
+        }
         p.setPen(coloured ? SuitColour(strain) : QColor(Qt::black));
         p.drawText(contractRect_, Qt::AlignLeft | Qt::AlignVCenter, level_ + " " + suit_ + " " + doubled_);
     }

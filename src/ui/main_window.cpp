@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -139,6 +140,7 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
     statusBar()->setObjectName("StatusBar");
     statusBar()->addWidget(statusLine_, 1);
     statusLine_->setWordWrap(true);
+    statusPixels_ = QFontInfo(statusLine_->font()).pixelSize();
     FitStatusLine();
     UpdateStatusLine();
     BuildLibraryParts();
@@ -279,6 +281,7 @@ void MDIKSTR::resizeEvent(QResizeEvent* e) {
         resize(min);
         resizing_ = false;
     }
+    ScaleTexts();
     bool boxShown = G.BidTableShown && bidSub_->isVisible();
     if (boxShown) bidSub_->hide();
     LayOut();
@@ -287,6 +290,19 @@ void MDIKSTR::resizeEvent(QResizeEvent* e) {
         bidSub_->raise();
         if (UserCallTurn()) bidTable_->RestoreFocus();
     }
+}
+
+void MDIKSTR::ScaleTexts() {
+    const double scale = std::max(1.0, std::min(double(width()) / Twips(kDefaultWidthTwips),
+                                                double(height()) / Twips(kDefaultHeightTwips)));
+    QFont f = statusLine_->font();
+    const int pixels = std::max(1, int(statusPixels_ * scale));
+    if (QFontInfo(f).pixelSize() != pixels) {
+        f.setPixelSize(pixels);
+        statusLine_->setFont(f);
+        FitStatusLine();
+    }
+    why_->ScaleTextFont(scale);
 }
 
 void MDIKSTR::closeEvent(QCloseEvent* e) {
