@@ -136,11 +136,13 @@ void DrawCornerIndex(QPainter& p, int rankIndex, int suit, double w, double h, b
     const double colW = small ? w * 0.42 : w * 0.20;
     QFont f = IndexFont(textH * (rankIndex == 9 ? 0.8 : 1.0));
     if (rankIndex == 9) f.setLetterSpacing(QFont::PercentageSpacing, 85);
-    // The rank's width against its column: a large rank is drawn narrower where it would not fit.
+    // The rank's width against the strip an overlapped card shows (a fifth of the card, the
+    // rank centred in its column): a large rank is drawn narrower where it would not fit.
     double narrow = 1.0;
     if (large) {
+        const double room = 2 * (w * 0.2 - (w * 0.02 + colW / 2));
         const double needed = QFontMetricsF(f).horizontalAdvance(RankText(rankIndex));
-        if (needed > colW) narrow = std::max(0.5, colW / needed);
+        if (needed > room) narrow = std::max(0.5, room / needed);
     }
     p.setFont(f);
     p.setPen(SuitColour(suit));
