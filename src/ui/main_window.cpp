@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -140,7 +139,6 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
     statusBar()->setObjectName("StatusBar");
     statusBar()->addWidget(statusLine_, 1);
     statusLine_->setWordWrap(true);
-    statusPixels_ = QFontInfo(statusLine_->font()).pixelSize();
     FitStatusLine();
     UpdateStatusLine();
     BuildLibraryParts();
@@ -293,15 +291,10 @@ void MDIKSTR::resizeEvent(QResizeEvent* e) {
 }
 
 void MDIKSTR::ScaleTexts() {
+    // The status line keeps its size, as the menus do: its height sets how small the window
+    // may become, which must not depend on how large it was.
     const double scale = std::max(1.0, std::min(double(width()) / Twips(kDefaultWidthTwips),
                                                 double(height()) / Twips(kDefaultHeightTwips)));
-    QFont f = statusLine_->font();
-    const int pixels = std::max(1, int(statusPixels_ * scale));
-    if (QFontInfo(f).pixelSize() != pixels) {
-        f.setPixelSize(pixels);
-        statusLine_->setFont(f);
-        FitStatusLine();
-    }
     why_->ScaleTextFont(scale);
 }
 

@@ -391,10 +391,9 @@ private:
     int lastHandSerial_ = 0, analysedSerial_ = 0;
     int lastHandCoach_ = -1;  // the coach's serial of the hand when it ended
     bool resizing_ = false;
-    // The texts of the status line and the Why window grow with the window past its default
-    // size (the larger of nothing and the smaller of its width's and height's growth).
+    // The Why window's text grows with the main window past its default size (by the smaller
+    // of its width's and height's growth).
     void ScaleTexts();
-    int statusPixels_ = 0;  // the status line's natural font size
     // Set by OpenOnScreen: StartUp restores the saved window place.
     bool placeOnScreen_ = false;
     // An expert's menu item changed while a search ran: installed when it has ended.

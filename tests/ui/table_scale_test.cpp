@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QFontInfo>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
@@ -19,6 +21,7 @@
 #include "ui/form_the_hands.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
+#include "ui/twips.h"
 
 using namespace kestrel;
 using namespace kestrel::ui;
@@ -241,6 +244,21 @@ private slots:
             acted = true;
         });
         QVERIFY(checked);
+    }
+
+    // The Why window's text grows with the window, and comes back to its size with it.
+    void whyTextGrowsWithTheWindow() {
+        Open(QSize());
+        Item("MenuWhy")->trigger();
+        auto* text = w->findChild<QPlainTextEdit*>("TextWhy");
+        QVERIFY(text && text->isVisible());
+        const int natural = QFontInfo(text->font()).pixelSize();
+        w->resize(1900, 1400);
+        QTRY_COMPARE(w->size(), QSize(1900, 1400));
+        QVERIFY2(QFontInfo(text->font()).pixelSize() >= natural * 2,
+                 qPrintable(QString("%1 from %2").arg(QFontInfo(text->font()).pixelSize()).arg(natural)));
+        w->resize(Twips(9600), Twips(8400));
+        QTRY_COMPARE(QFontInfo(text->font()).pixelSize(), natural);
     }
 
     // Four-Colour Suits: a diamond is blue, on a card picture, on the table and on the bidding
