@@ -79,6 +79,9 @@ struct OptionsRec {
     // The live coach: a note after the user's card that cost, or call that differs from the
     // rules' call.
     int Coach = 0;
+    // How cards are drawn: larger corner indices and pips; a colour of its own for each suit.
+    int LargeCards = 0;
+    int FourColourSuits = 0;
 };
 
 // Working memories of the bidding engines, cleared with the rest of the per-hand state.
@@ -217,6 +220,9 @@ struct GameState {
     int Scoring = 0;
     int Ending = 0;
     std::string SavedGame;
+    // The main window's size and place as the window system saved them (base64), kept for the
+    // next start; empty when there is none.
+    std::string WindowGeometry;
     int ReplaySeat = 0;
     int ReplayContract = 0;
     int TutorialRunning = 0;

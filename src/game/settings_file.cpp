@@ -22,14 +22,17 @@ namespace kestrel {
 
 namespace {
 
-constexpr int kLines = 21;
-// A file of an earlier version ends after its 18th, 19th or 20th line; the items of the later
-// lines then keep their defaults.
+constexpr int kLines = 23;
+// A file of an earlier version ends after one of its 18th to 22nd lines; the items of the
+// later lines then keep their defaults.
 constexpr int kEarlierLines = 18;
+// The line of the window geometry (counted from 0). The window system's data is only kept for
+// it: a line that is not one base64 text reads as no geometry, and the rest of the file stands.
+constexpr int kGeometryLine = 22;
 
 // One item of the file: where it lives in the state, and the values it may take. A score
 // above the largest one kept is held at it; one below 0 takes its default.
-enum class Kind { Int, Flag, Text, Colour, Ignored, IgnoredText, Score };
+enum class Kind { Int, Flag, Text, Colour, Ignored, IgnoredText, Score, Geometry };
 struct Item {
     Kind kind;
     int* value = nullptr;
@@ -83,6 +86,8 @@ std::vector<std::vector<Item>> Layout(GameState& s) {
         {Flag(o.ExpertNorth), Flag(o.ExpertOpponents)},
         {Flag(o.Coach)},
         {Flag(o.ExpertBiddingNorth), Flag(o.ExpertBiddingOpponents)},
+        {Flag(o.LargeCards), Flag(o.FourColourSuits)},
+        {{Kind::Geometry, nullptr, &s.WindowGeometry}},
     };
 }
 
@@ -179,7 +184,26 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
+// The window geometry of the line as written, or "" when the line is not one.
+std::string GeometryOf(const std::string& line) {
+    std::vector<Raw> items;
+    std::string problem;
+    if (!SplitLine(line, items, problem) || items.size() != 1 || !items[0].quoted) return "";
+    return ValidGeometryText(items[0].text) ? items[0].text : "";
+}
+
 }  // namespace
+
+bool ValidGeometryText(const std::string& text) {
+    if (text.empty() || text.size() > kMaxGeometryChars || text.size() % 4 != 0) return false;
+    const std::size_t body = text.find_last_not_of('=') + 1;
+    if (text.size() - body > 2) return false;
+    for (std::size_t i = 0; i < body; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (!std::isalnum(c) && c != '+' && c != '/') return false;
+    }
+    return true;
+}
 
 std::string SettingsText() {
     // A hand in progress is kept as its record; the honours it scored are not yet the pad's
@@ -196,6 +220,9 @@ std::string SettingsText() {
                 case Kind::IgnoredText: text += Quoted(""); break;
                 case Kind::Ignored: text += '0'; break;
                 case Kind::Text: text += Quoted(*item.text); break;
+                case Kind::Geometry:
+                    text += Quoted(ValidGeometryText(*item.text) ? *item.text : "");
+                    break;
                 case Kind::Colour: text += std::to_string(*item.colour); break;
                 default: text += std::to_string(*item.value); break;
             }
@@ -214,7 +241,7 @@ void SetDefaultSettings() {
             const Item& t = target[l][k];
             const Item& s = source[l][k];
             if (t.value && t.kind != Kind::Ignored) *t.value = *s.value;
-            if (t.text && t.kind == Kind::Text) *t.text = *s.text;
+            if (t.text && (t.kind == Kind::Text || t.kind == Kind::Geometry)) *t.text = *s.text;
             if (t.colour) *t.colour = *s.colour;
         }
     G.Options = d.Options;
@@ -225,7 +252,7 @@ void SetDefaultSettings() {
 
 SettingsParse ParseSettings(const std::string& text) {
     SettingsParse r;
-    // 1. A file of text, of a sensible size, with its 18 to 21 lines.
+    // 1. A file of text, of a sensible size, with its 18 to 23 lines.
     if (text.size() > kMaxSettingsBytes) {
         r.problem = "the file is far too big";
         return r;
@@ -248,8 +275,15 @@ SettingsParse ParseSettings(const std::string& text) {
     auto layout = Layout(staged);
     const auto defaults = Layout(const_cast<GameState&>(Defaults()));
     for (std::size_t l = lines.size(); l < layout.size(); ++l)
-        for (std::size_t k = 0; k < layout[l].size(); ++k) *layout[l][k].value = *defaults[l][k].value;
+        for (std::size_t k = 0; k < layout[l].size(); ++k) {
+            if (layout[l][k].value) *layout[l][k].value = *defaults[l][k].value;
+            if (layout[l][k].kind == Kind::Geometry) *layout[l][k].text = *defaults[l][k].text;
+        }
     for (int l = 0; l < static_cast<int>(lines.size()); ++l) {
+        if (l == kGeometryLine) {
+            staged.WindowGeometry = GeometryOf(lines[l]);
+            continue;
+        }
         std::vector<Raw> items;
         std::string problem;
         const std::string where = "line " + std::to_string(l + 1);

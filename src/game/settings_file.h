@@ -1,8 +1,9 @@
 // The settings file kstr.ini: every option, the rubber's scores and a game in progress, in
-// 21 lines of comma-separated items (texts in double quotes, flags -1/0, lines ended by CR LF).
-// The 19th line, the expert card play switches, the 20th, the live coach, and the 21st, the
-// expert bidding switches, came later: a file of 18, 19 or 20 lines is read with what it lacks
-// off.
+// 23 lines of comma-separated items (texts in double quotes, flags -1/0, lines ended by CR LF).
+// The 19th line, the expert card play switches, the 20th, the live coach, the 21st, the expert
+// bidding switches, the 22nd, the card style (large cards, four-colour suits), and the 23rd,
+// the main window's saved geometry, came later: a file of 18 to 22 lines is read with what it
+// lacks off or absent.
 // The functions take the file's path; where the file lives is the caller's choice.
 #pragma once
 
@@ -15,6 +16,12 @@ namespace kestrel {
 
 // The largest settings file that is read; anything bigger is damaged.
 constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+
+// The longest saved window geometry kept (base64 text); a longer one is not a geometry.
+constexpr std::size_t kMaxGeometryChars = 4096;
+// Whether a text is a saved geometry as the file keeps it: base64, not empty, at most
+// kMaxGeometryChars long.
+bool ValidGeometryText(const std::string& text);
 
 // The lines of the settings file for the present state.
 std::string SettingsText();

@@ -1,9 +1,12 @@
 #include "ui/card_renderer.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
+#include <QWidget>
 #include <QtMath>
 
 #include "ui/twips.h"
@@ -17,7 +20,18 @@ const QColor kBlack(20, 20, 20);
 const QColor kGold(222, 170, 40);
 const QColor kBlue(40, 70, 170);
 
-QColor SuitColour(int suit) { return (suit == 2 || suit == 3) ? kRed : kBlack; }
+// The four colours are told apart with the common kinds of colour blindness too: a
+// vermilion red and a bluish green, which those who confuse red and green still see as a
+// warm and a cool colour, a strong blue and black, all dark enough to read on white.
+const QColor kFourColour[5] = {QColor(), QColor(0, 130, 90), QColor(0, 95, 190),
+                               QColor(205, 55, 0), kBlack};
+
+CardStyle& Style() {
+    static CardStyle style;
+    return style;
+}
+
+bool IsRed(int suit) { return suit == 2 || suit == 3; }
 
 // The suit outlines in a unit square, the point of a heart or spade down or up.
 QPainterPath HeartPath() {
@@ -112,13 +126,24 @@ QFont IndexFont(double pixelHeight) {
 // top-left and, upright, at the bottom-right. Overlapped cards show a strip along one edge (a
 // fifth of the width in a row, a sixth of the height in a column); each of those strips holds
 // a rank and its suit.
+// Large cards take taller ranks and larger pips, the rank narrowed where it would leave its
+// column, so that the strip an overlapped card shows still holds it whole.
 void DrawCornerIndex(QPainter& p, int rankIndex, int suit, double w, double h, bool small) {
-    const double textH = small ? h * 0.30 : h * 0.13;
-    const double pipS = small ? h * 0.26 : h * 0.10;
-    const double besideS = small ? h * 0.22 : h * 0.09;
+    const bool large = Style().large;
+    const double textH = small ? h * 0.30 : h * (large ? 0.155 : 0.13);
+    const double pipS = small ? h * 0.26 : h * (large ? 0.13 : 0.10);
+    const double besideS = small ? h * 0.22 : h * (large ? 0.115 : 0.09);
     const double colW = small ? w * 0.42 : w * 0.20;
     QFont f = IndexFont(textH * (rankIndex == 9 ? 0.8 : 1.0));
     if (rankIndex == 9) f.setLetterSpacing(QFont::PercentageSpacing, 85);
+    // The rank's width against the strip an overlapped card shows (a fifth of the card, the
+    // rank centred in its column): a large rank is drawn narrower where it would not fit.
+    double narrow = 1.0;
+    if (large) {
+        const double room = 2 * (w * 0.2 - (w * 0.02 + colW / 2));
+        const double needed = QFontMetricsF(f).horizontalAdvance(RankText(rankIndex));
+        if (needed > room) narrow = std::max(0.5, room / needed);
+    }
     p.setFont(f);
     p.setPen(SuitColour(suit));
     const double boxH = textH * 1.05;
@@ -127,8 +152,17 @@ void DrawCornerIndex(QPainter& p, int rankIndex, int suit, double w, double h, b
         const bool bottom = corner == 1;
         const double left = bottom ? w - w * 0.02 - colW : w * 0.02;
         const double top = bottom ? h - h * 0.01 - boxH : h * 0.01;
-        p.drawText(QRectF(left, top, colW, boxH), Qt::AlignHCenter | Qt::AlignVCenter,
-                   RankText(rankIndex));
+        if (narrow == 1.0) {
+            p.drawText(QRectF(left, top, colW, boxH), Qt::AlignHCenter | Qt::AlignVCenter,
+                       RankText(rankIndex));
+        } else {
+            p.save();
+            p.translate(left + colW / 2, 0);
+            p.scale(narrow, 1.0);
+            p.drawText(QRectF(-colW / 2 / narrow, top, colW / narrow, boxH),
+                       Qt::AlignHCenter | Qt::AlignVCenter, RankText(rankIndex));
+            p.restore();
+        }
         const double besideX = bottom ? left - besideS / 2 : left + colW + besideS / 2;
         DrawPip(p, suit, QPointF(besideX, top + boxH / 2), besideS, false);
         const double belowY = bottom ? top - h * 0.01 - pipS / 2 : top + boxH + h * 0.01 + pipS / 2;
@@ -170,7 +204,7 @@ void DrawCourtHalf(QPainter& p, int rankIndex, int suit, const QRectF& frame) {
     const QPointF head(frame.center().x(), frame.top() + fh * 0.20);
     const double headR = fw * 0.13;
     const QColor robe = (rankIndex == 12) ? kRed : (rankIndex == 11 ? kBlue : QColor(30, 120, 60));
-    const QColor trim = SuitColour(suit) == kRed ? kBlue : kRed;
+    const QColor trim = IsRed(suit) ? kBlue : kRed;
 
     // Shoulders and robe.
     QPainterPath body;
@@ -261,7 +295,8 @@ void DrawFace(QPainter& p, int code, double w, double h) {
     const QRectF area(w * 0.24, h * 0.14, w * 0.52, h * 0.72);
     if (rankIndex == 0) {
         // The Ace: one large pip.
-        DrawPip(p, suit, area.center(), w * (suit == 4 ? 0.55 : 0.42), false);
+        DrawPip(p, suit, area.center(), w * (suit == 4 ? 0.55 : 0.42) * (Style().large ? 1.15 : 1.0),
+                false);
     } else if (rankIndex >= 10) {
         // The courts: a framed double-headed figure.
         QRectF frame(w * 0.2, h * 0.13, w * 0.6, h * 0.74);
@@ -285,7 +320,7 @@ void DrawFace(QPainter& p, int code, double w, double h) {
     } else {
         // The number cards: their pips in three columns.
         const int count = rankIndex + 1;
-        const double pip = w * 0.2;
+        const double pip = w * (Style().large ? 0.25 : 0.2);
         const double top = area.top() + pip / 2, bottom = area.bottom() - pip / 2;
         for (const PipSpot& s : PipLayout(count)) {
             double x = area.left() + area.width() * (0.12 + s.column * 0.38);
@@ -400,20 +435,57 @@ QHash<QString, QPixmap>& Cache() {
 
 }  // namespace
 
+void SetCardStyle(CardStyle style) { Style() = style; }
+
+CardStyle CurrentCardStyle() { return Style(); }
+
+QColor SuitColour(int suit) {
+    if (suit < 1 || suit > 4) return kBlack;
+    if (Style().fourColour) return kFourColour[suit];
+    return IsRed(suit) ? kRed : kBlack;
+}
+
+int SuitOfText(const QString& text) {
+    const QString t = text.trimmed();
+    return t.isEmpty() ? 0 : int(QStringLiteral("CDHS").indexOf(t.back())) + 1;
+}
+
+void ColourTextBySuit(QWidget& w, int suit) {
+    const QColor c = Style().fourColour && suit >= 1 && suit <= 4 ? SuitColour(suit) : QColor(Qt::black);
+    QPalette p = w.palette();
+    if (p.color(QPalette::WindowText) == c && p.color(QPalette::ButtonText) == c) return;
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    w.setPalette(p);
+}
+
 void DrawSuitSymbol(QPainter& p, int suit, const QRectF& box) {
     if (suit < 1 || suit > 4) return;
     const double s = std::min(box.width(), box.height());
+    // On the table's own colour the four colours need an edge of their own: a blue diamond
+    // would be lost on a blue cloth. A white rim round the symbol keeps it apart.
+    if (Style().fourColour) {
+        p.save();
+        p.translate(box.center() - QPointF(s / 2, s / 2));
+        p.scale(s, s);
+        p.setPen(QPen(Qt::white, 0.12));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(CachedSuitPath(suit));
+        p.restore();
+    }
     DrawPip(p, suit, box.center(), s, false);
 }
 
 QPixmap CardPicture(int code, int mode, QSize size, qreal devicePixelRatio) {
     if (!ValidCode(code, mode) || size.isEmpty()) return QPixmap();
-    const QString key = QStringLiteral("%1/%2/%3x%4@%5")
+    const QString key = QStringLiteral("%1/%2/%3x%4@%5/%6%7")
                             .arg(mode)
                             .arg(code)
                             .arg(size.width())
                             .arg(size.height())
-                            .arg(qRound(devicePixelRatio * 100));
+                            .arg(qRound(devicePixelRatio * 100))
+                            .arg(Style().large ? 'L' : 'n')
+                            .arg(Style().fourColour ? '4' : '2');
     auto it = Cache().find(key);
     if (it != Cache().end()) return *it;
     QPixmap pm(size * devicePixelRatio);

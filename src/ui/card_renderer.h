@@ -5,8 +5,10 @@
 #include <QColor>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 class QPainter;
+class QWidget;
 
 namespace kestrel::ui {
 
@@ -30,6 +32,27 @@ bool cdtDrawExt(QPainter& dc, int x, int y, int dx, int dy, int code, int mode,
                 const QColor& background);
 // Drops the cached pictures.
 void cdtTerm();
+
+// How faces are drawn: larger corner indices and pips, and the four-colour suits (each suit a
+// colour of its own) instead of red and black.
+struct CardStyle {
+    bool large = false;
+    bool fourColour = false;
+    bool operator==(const CardStyle&) const = default;
+};
+// The style every picture, suit symbol and suit colour follows from now on.
+void SetCardStyle(CardStyle style);
+CardStyle CurrentCardStyle();
+// The colour a suit (1 Clubs .. 4 Spades) is drawn in under the present style: Diamonds and
+// Hearts red, Clubs and Spades black; with four colours Spades black, Hearts red, Diamonds
+// blue and Clubs green.
+QColor SuitColour(int suit);
+
+// The suit a call's or card's text names by its last letter ("C", "D", "H", "S"), 0 for none.
+int SuitOfText(const QString& text);
+// A window's text in its suit's colour under the four-colour style, black otherwise (red and
+// black is kept for the pictures: texts stay as they always were).
+void ColourTextBySuit(QWidget& w, int suit);
 
 // The cached picture of a face or back at a size in device-independent pixels, drawn at the
 // given device-pixel ratio so that it stays sharp on dense screens.

@@ -6,6 +6,7 @@
 #include "core/cards.h"
 #include "core/state.h"
 #include "core/text.h"
+#include "ui/card_renderer.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
 
@@ -88,7 +89,12 @@ void FormAllBidsTable::UpdateTable(int player, int round, int suit, int number) 
         return;
     }
     cells_[index]->setText(text);
+    ColourTextBySuit(*cells_[index], suit >= 1 && suit <= 4 ? suit : 0);
     cells_[index]->repaint();
+}
+
+void FormAllBidsTable::ApplySuitColours() {
+    for (int i = 1; i <= 28; ++i) ColourTextBySuit(*cells_[i], SuitOfText(cells_[i]->text()));
 }
 
 void FormAllBidsTable::ClearTable() {

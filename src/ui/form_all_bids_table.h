@@ -31,6 +31,8 @@ public:
     void UpdateTable(int player, int round, int suit, int number);
     // Empties all 32 cells (each new deal).
     void ClearTable();
+    // The calls' texts in their suits' colours under the four-colour style.
+    void ApplySuitColours();
     // Empties the 28 call cells (the bidding box's rebid).
     void ClearCalls() override;
     // The points and quick-tricks cells, as the View menu's items say.

@@ -13,6 +13,7 @@
 #include "game/flow.h"
 #include "game/saved_game.h"
 #include "core/state.h"
+#include "ui/card_renderer.h"
 #include "ui/form_the_hands.h"
 #include "ui/form_why.h"
 #include "ui/main_window.h"
@@ -20,17 +21,26 @@
 
 namespace kestrel::ui {
 
+namespace {
+
+// Light grey faces, the caption in the given colour.
+QString ButtonStyle(const QColor& caption) {
+    return QString("QPushButton { background-color: #d4d0c8; color: %1; "
+                   "border: 1px solid #808080; padding: 0px; }"
+                   "QPushButton:disabled { color: #a0a0a0; }"
+                   "QPushButton:focus { border: 2px solid black; }")
+        .arg(caption.name());
+}
+
+}  // namespace
+
 FormBidTable::FormBidTable(MDIKSTR& main) : main_(main) {
     setObjectName("FormBidTable");
     setAutoFillBackground(true);
     auto make = [this](int index, const QString& caption) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QString("bidtable_%1").arg(index));
-        // Light grey faces.
-        b->setStyleSheet("QPushButton { background-color: #d4d0c8; color: black; "
-                         "border: 1px solid #808080; padding: 0px; }"
-                         "QPushButton:disabled { color: #a0a0a0; }"
-                         "QPushButton:focus { border: 2px solid black; }");
+        b->setStyleSheet(ButtonStyle(Qt::black));
         connect(b, &QPushButton::clicked, this, [this, index] { bidtable_Click(index); });
         // The right button asks what the call would mean.
         b->installEventFilter(this);
@@ -49,9 +59,9 @@ void FormBidTable::ReSize() {
     // Button sizes from the card table's rows and columns: a tenth of the height between
     // North's and South's rows wide, a seventh of the width between the side columns high
     // (no higher than a fifth of the height between the rows).
-    const int bw0 = Twips(std::max(15, (t.SouthTop() - t.CellHeight()) / 10));
+    const int bw0 = t.Pixels(std::max(15, (t.SouthTop() - t.CellHeight()) / 10));
     int bh0 = std::max(15, (t.EastLeft() - t.CellWidth()) / 7);
-    bh0 = Twips(std::min(bh0, std::max(15, (t.SouthTop() - t.CellHeight()) / 5)));
+    bh0 = t.Pixels(std::min(bh0, std::max(15, (t.SouthTop() - t.CellHeight()) / 5)));
     // The box stands between the four seats' calls, a few pixels clear of them, so that every
     // call made stays in view.
     const QRect room = t.InsideTheCalls().adjusted(kClearance, kClearance, -kClearance, -kClearance);
@@ -94,6 +104,13 @@ void FormBidTable::ReSize() {
     for (QPushButton* b : buttons_)
         if (b) b->setFont(f);
     resize(box_.size());
+}
+
+void FormBidTable::ApplySuitColours() {
+    const bool four = CurrentCardStyle().fourColour;
+    for (int s = 1; s <= 5; ++s)
+        for (int l = 1; l <= 7; ++l)
+            buttons_[s * 10 + l]->setStyleSheet(ButtonStyle(four && s <= 4 ? SuitColour(s) : QColor(Qt::black)));
 }
 
 void FormBidTable::DoHumanBid(int proposal) {

@@ -23,6 +23,8 @@ public:
 
     // Lays the box out over the card table; BoxRect is its place in the table's pixels.
     void ReSize();
+    // The bids' captions in their suits' colours under the four-colour style, black otherwise.
+    void ApplySuitColours();
     QRect BoxRect() const { return box_; }
     // Prepares the user's turn: the double button, the bids that may be made, the focus.
     void DoHumanBid(int proposal);

@@ -5,6 +5,7 @@
 
 #include "core/state.h"
 #include "core/text.h"
+#include "ui/card_renderer.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
 
@@ -71,6 +72,7 @@ void FormCardsPlayed::UpdateTable(int player, int trick, int card) {
     if (player < 1 || player > 4 || trick < 0 || trick > 12) return;
     QLabel* cell = Cell(player, trick);
     cell->setText(QString::fromStdString(CardName(card)));
+    ColourTextBySuit(*cell, SuitOfText(cell->text()));
     cell->show();
     cell->repaint();
 }
@@ -94,6 +96,11 @@ void FormCardsPlayed::ResetTableEntry(int player, int trick) {
 void FormCardsPlayed::ResetAll() {
     for (int t = 0; t < 13; ++t)
         for (int seat = 1; seat <= 4; ++seat) ResetTableEntry(seat, t);
+}
+
+void FormCardsPlayed::ApplySuitColours() {
+    for (QLabel* cell : cells_)
+        if (cell) ColourTextBySuit(*cell, SuitOfText(cell->text()));
 }
 
 void FormCardsPlayed::Rebuild() {

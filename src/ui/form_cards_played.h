@@ -30,6 +30,8 @@ public:
     void ResetAll();
     // The whole play so far, from the game state (the window's load).
     void Rebuild();
+    // The cards' texts in their suits' colours under the four-colour style.
+    void ApplySuitColours();
 
     QLabel* Cell(int player, int trick) const { return cells_[4 * trick + player]; }
     // The seat letter over a seat's column.

@@ -27,11 +27,6 @@ QRect TwipRect(double left, double top, double width, double height) {
     return QRect(int(left), int(top), int(width), int(height));
 }
 
-QRect ToPixels(const QRect& t) {
-    return QRect(Twips(t.left()), Twips(t.top()), std::max(1, Twips(t.width())),
-                 std::max(1, Twips(t.height())));
-}
-
 QColor Background() {
     const std::uint32_t bgr = G.BackgroundColor;
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
@@ -62,8 +57,25 @@ FormTheHands::FormTheHands(MDIKSTR& main) : main_(main) {
 
 void FormTheHands::resizeEvent(QResizeEvent*) { ReSize(); }
 
+QRect FormTheHands::Pixels(const QRect& t) const {
+    return QRect(Pixels(t.left()), Pixels(t.top()), std::max(1, Pixels(t.width())),
+                 std::max(1, Pixels(t.height())));
+}
+
+QFont FormTheHands::ContractFont() const {
+    QFont f = font();
+    f.setBold(true);
+    f.setPixelSize(std::max(10, Pixels(cellH_) / 4));
+    return f;
+}
+
 void FormTheHands::ReSize() {
-    const int tw = ToTwips(width()), th = ToTwips(height());
+    // One scale for the whole table: the reference layout grows with the window, and a window
+    // longer or wider than the reference's shape gives the layout more room that way.
+    if (reference_.width() > 0 && reference_.height() > 0)
+        scale_ = std::max(1.0, std::min(double(width()) / reference_.width(),
+                                        double(height()) / reference_.height()));
+    const int tw = LayoutTwips(width()), th = LayoutTwips(height());
     const bool faces = G.Options.Faces != 0;
     // Card cells: small faces side by side, or full cards overlapping.
     int w, h;
@@ -151,11 +163,9 @@ void FormTheHands::ReSize() {
     // The labels are not shown with small faces, whose rows leave them no room.
     directionsShown_ = directionsDealt_ && !faces;
     // The contract in the top-left corner, as wide as its longest text.
-    QFont contractFont = font();
-    contractFont.setBold(true);
-    contractFont.setPixelSize(std::max(10, Twips(cellH_) / 4));
-    const QFontMetrics cm(contractFont);
-    contractRect_ = QRect(6, 4, cm.horizontalAdvance("7 N R") + 4, cm.height() + 6);
+    const QFontMetrics cm(ContractFont());
+    contractRect_ = QRect(int(6 * scale_), int(4 * scale_), cm.horizontalAdvance("7 N R") + 4,
+                          cm.height() + 6);
     PlaceRewind();
     // The hands drawn again: all of them during the auction, the remaining cards in the play.
     if (G.Dealing || G.PlayInProgress)
@@ -167,15 +177,15 @@ void FormTheHands::PlaceRewind() {
     // The rewind button takes a free corner at the bottom right: clear of every card place,
     // the tricks taken, the calls and the labels, in the largest font that finds room.
     QList<QRect> taken;
-    for (int i = 0; i <= 56; ++i) taken << ToPixels(baseRect_[i]);
-    for (int k = 1; k <= 26; ++k) taken << ToPixels(trickRect_[k]);
-    for (int c = 1; c <= 28; ++c) taken << ToPixels(cells_[c].rect);
+    for (int i = 0; i <= 56; ++i) taken << Pixels(baseRect_[i]);
+    for (int k = 1; k <= 26; ++k) taken << Pixels(trickRect_[k]);
+    for (int c = 1; c <= 28; ++c) taken << Pixels(cells_[c].rect);
     for (int i = 1; i <= 12; ++i)
-        if (directionsShown_) taken << ToPixels(directionRect_[i]);
+        if (directionsShown_) taken << Pixels(directionRect_[i]);
     taken << contractRect_;
     const QRect table = rect().adjusted(2, 2, -2, -2);
     QFont f = rewind_->font();
-    for (int px = std::max(8, Twips(cellH_) / 5); px >= 6; --px) {
+    for (int px = std::max(8, Pixels(cellH_) / 5); px >= 6; --px) {
         f.setPixelSize(px);
         const QFontMetrics fm(f);
         const QSize size(fm.horizontalAdvance(rewind_->text()) + 12, fm.height() + 8);
@@ -197,16 +207,16 @@ QList<QRect> FormTheHands::KeepClear() const {
         if (cards_[i].visible && cards_[i].picture != Picture::Empty) r << ImagePixels(i);
     // During the play the places of the trick too, where the next cards will fall.
     if (G.PlayInProgress)
-        for (int seat = 1; seat <= 4; ++seat) r << ToPixels(baseRect_[52 + seat]);
+        for (int seat = 1; seat <= 4; ++seat) r << Pixels(baseRect_[52 + seat]);
     const bool auction = G.Dealing && !G.PlayInProgress;
     for (int c = 1; c <= 28; ++c)
         if (auction || cells_[c].symbol != 14 || !cells_[c].letter.isEmpty())
-            r << ToPixels(cells_[c].rect);
+            r << Pixels(cells_[c].rect);
     for (int k = 1; k <= 26; ++k)
-        if (trickShown_[k]) r << ToPixels(trickRect_[k]);
+        if (trickShown_[k]) r << Pixels(trickRect_[k]);
     if (contractShown_) r << contractRect_;
     if (directionsShown_)
-        for (int i = 1; i <= 12; ++i) r << ToPixels(directionRect_[i]);
+        for (int i = 1; i <= 12; ++i) r << Pixels(directionRect_[i]);
     if (!rewind_->isHidden()) r << rewind_->geometry();
     return r;
 }
@@ -214,18 +224,18 @@ QList<QRect> FormTheHands::KeepClear() const {
 QRect FormTheHands::InsideTheCalls() const {
     // Between the four rows of call cells: North's above, South's below, West's and East's at
     // the sides.
-    const QRect north = ToPixels(cells_[(North - 1) * 7 + 1].rect);
-    const QRect south = ToPixels(cells_[(South - 1) * 7 + 1].rect);
-    const QRect west = ToPixels(cells_[(West - 1) * 7 + 1].rect);
-    const QRect east = ToPixels(cells_[(East - 1) * 7 + 1].rect);
+    const QRect north = Pixels(cells_[(North - 1) * 7 + 1].rect);
+    const QRect south = Pixels(cells_[(South - 1) * 7 + 1].rect);
+    const QRect west = Pixels(cells_[(West - 1) * 7 + 1].rect);
+    const QRect east = Pixels(cells_[(East - 1) * 7 + 1].rect);
     return QRect(QPoint(west.right() + 1, north.bottom() + 1), QPoint(east.left() - 1, south.top() - 1));
 }
 
-QRect FormTheHands::DirectionPixels(int index) const { return ToPixels(directionRect_[index]); }
+QRect FormTheHands::DirectionPixels(int index) const { return Pixels(directionRect_[index]); }
 
-QRect FormTheHands::CellPixels(int index) const { return ToPixels(cells_[index].rect); }
+QRect FormTheHands::CellPixels(int index) const { return Pixels(cells_[index].rect); }
 
-QRect FormTheHands::TrickTakenPixels(int index) const { return ToPixels(trickRect_[index]); }
+QRect FormTheHands::TrickTakenPixels(int index) const { return Pixels(trickRect_[index]); }
 
 bool FormTheHands::FaceUp(int player) const {
     if (G.Visible[player]) return true;
@@ -495,10 +505,10 @@ void FormTheHands::ResetForm() {
 
 QRect FormTheHands::ImagePixels(int index) const {
     const CardImage& img = cards_[index];
-    QRect r = ToPixels(img.rect);
+    QRect r = Pixels(img.rect);
     if (img.raisedBy && index >= 1 && index <= 52) {
         const int seat = (index - 1) / 13 + 1;
-        const int d = img.raisedBy;
+        const int d = int(img.raisedBy * scale_);
         if (seat == South) r.translate(0, -d);
         if (seat == North) r.translate(0, d);
         if (seat == West) r.translate(d, 0);
@@ -526,13 +536,13 @@ void FormTheHands::paintEvent(QPaintEvent*) {
     // The tricks taken, as small backs.
     for (int k = 1; k <= 26; ++k) {
         if (!trickShown_[k]) continue;
-        QRect r = ToPixels(trickRect_[k]);
+        QRect r = Pixels(trickRect_[k]);
         p.drawPixmap(r.topLeft(), CardPicture(G.CardBack, kModeBack, r.size(), dpr));
     }
     // The calls.
     for (int c = 1; c <= 28; ++c) {
         const CallCell& cell = cells_[c];
-        QRect r = ToPixels(cell.rect);
+        QRect r = Pixels(cell.rect);
         if (cell.symbol >= 1 && cell.symbol <= 4) {
             DrawSuitSymbol(p, cell.symbol, QRectF(r).adjusted(1, 1, -1, -1));
         } else if (cell.symbol == 5) {
@@ -567,18 +577,26 @@ void FormTheHands::paintEvent(QPaintEvent*) {
     }
     // The contract.
     if (contractShown_) {
-        QFont f = font();
-        f.setBold(true);
-        f.setPixelSize(std::max(10, Twips(cellH_) / 4));
-        p.setFont(f);
-        const QColor red(200, 20, 30);
-        p.setPen(suit_ == "D" || suit_ == "H" ? red : Qt::black);
+        p.setFont(ContractFont());
+        // The strain's colour; black for No Trump, and for the black suits of red and black.
+        const int strain = suit_.size() == 1 ? QString("CDHS").indexOf(suit_) + 1 : 0;
+        const bool coloured = strain == 2 || strain == 3 || (strain >= 1 && CurrentCardStyle().fourColour);
+        // The four colours stand on a light plate: a blue or green letter would be lost on the
+        // cloth.
+        if (CurrentCardStyle().fourColour) {
+            const QFontMetrics fm(p.font());
+            p.fillRect(QRect(contractRect_.topLeft(),
+                             QSize(fm.horizontalAdvance(level_ + " " + suit_ + " " + doubled_) + 6,
+                                   contractRect_.height())).adjusted(-3, 0, 0, 0),
+                       QColor(192, 192, 192));
+        }
+        p.setPen(coloured ? SuitColour(strain) : QColor(Qt::black));
         p.drawText(contractRect_, Qt::AlignLeft | Qt::AlignVCenter, level_ + " " + suit_ + " " + doubled_);
     }
     // The seat names.
     if (directionsShown_) {
         for (int i = 1; i <= 12; ++i) {
-            QRect r = ToPixels(directionRect_[i]);
+            QRect r = Pixels(directionRect_[i]);
             QFont f = font();
             f.setBold(true);
             f.setPixelSize(std::max(8, r.height() * 4 / 5));

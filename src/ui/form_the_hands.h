@@ -2,6 +2,7 @@
 // deck. One painted widget that keeps the table's picture arrays as plain data.
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -58,8 +59,19 @@ public:
     void ShowRewind() override;
     void SetPipOrder() override;
 
-    // Layout for the widget's size, in twips, then the hands drawn again.
+    // Layout for the widget's size, then the hands drawn again. The layout is worked out in
+    // twips on a table of the reference size and scaled to the real one: one factor, the
+    // smaller of the width's and the height's against the reference, never below 1.
     void ReSize();
+    // The size (pixels) at which the table is drawn at its natural scale: the table's size in
+    // a main window of the default size.
+    void SetReferenceSize(QSize size) { reference_ = size; }
+    QSize ReferenceSize() const { return reference_; }
+    double Scale() const { return scale_; }
+    // Twips of the layout in the table's pixels at the present scale, and back.
+    int Pixels(double twips) const { return int(twips * scale_ / kTwipsPerPixelF); }
+    int LayoutTwips(int pixels) const { return int(pixels * kTwipsPerPixelF / scale_); }
+    QRect Pixels(const QRect& twips) const;
     // A seat's hand drawn again, face up or down as the rules now say.
     void FlipTheCards(int player);
     // The calls of the auction drawn again (a new background colour).
@@ -91,6 +103,8 @@ public:
     QRect CellPixels(int index) const;
     QRect DirectionPixels(int index) const;
     QRect ContractPixels() const { return contractRect_; }
+    // The contract's font at the present size.
+    QFont ContractFont() const;
     bool ContractShown() const { return contractShown_; }
     // What the player needs to see, in the table's pixels: nothing may stand over these.
     QList<QRect> KeepClear() const;
@@ -164,6 +178,9 @@ private:
     int keyCard_ = 0;  // the card the keyboard highlights, 0 for none
     int zTop_ = 0;
     int cellW_ = 0, cellH_ = 0, southTop_ = 0, eastLeft_ = 0;  // twips
+    static constexpr double kTwipsPerPixelF = 15.0;
+    QSize reference_{640, 455};
+    double scale_ = 1.0;
 };
 
 }  // namespace kestrel::ui

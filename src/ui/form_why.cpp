@@ -1,5 +1,6 @@
 #include "ui/form_why.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -31,6 +32,7 @@ FormWhy::FormWhy(MDIKSTR& main) : main_(main) {
     text_->setReadOnly(true);
     text_->setGeometry(0, Twips(480), Twips(1850), Twips(5100));
     textRoom_ = text_->size();
+    textPixels_ = QFontInfo(text_->font()).pixelSize();
     note_ = new QLabel(this);
     note_->setObjectName("WhyCoachNote");
     note_->setWordWrap(true);
@@ -62,6 +64,16 @@ QString FormWhy::Text() const { return text_->toPlainText(); }
 
 void FormWhy::SizeText(int width, int height) {
     textRoom_ = QSize(std::max(1, width), std::max(1, height));
+    PlaceText();
+}
+
+void FormWhy::ScaleTextFont(double scale) {
+    QFont f = text_->font();
+    const int pixels = std::max(1, int(textPixels_ * scale));
+    if (QFontInfo(f).pixelSize() == pixels) return;
+    f.setPixelSize(pixels);
+    text_->setFont(f);
+    note_->setFont(f);
     PlaceText();
 }
 

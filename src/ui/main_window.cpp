@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "core/cards.h"
 #include "core/errors.h"
@@ -166,7 +168,37 @@ MDIKSTR::MDIKSTR(QWidget* parent) : QMainWindow(parent) {
     NameBiddingBox(*bidTable_);
     NameWhyText(*why_);
     new TableAnnouncer(*hands_);
-    resize(Twips(9600), Twips(8400));
+    resize(Twips(kDefaultWidthTwips), Twips(kDefaultHeightTwips));
+}
+
+void MDIKSTR::OpenOnScreen() {
+    placeOnScreen_ = true;
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    // Three quarters of the screen, never below the smallest window nor above the screen.
+    QSize size(room.width() * 3 / 4, room.height() * 3 / 4);
+    size = size.expandedTo(QSize(Twips(kMinWidthTwips), Twips(kMinHeightTwips))).boundedTo(room.size());
+    resize(size);
+    move(room.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+bool MDIKSTR::RestoreWindowPlace() {
+    if (!G.WindowGeometry.empty()) {
+        const QRect before = geometry();
+        const QByteArray saved = QByteArray::fromBase64(QByteArray::fromStdString(G.WindowGeometry));
+        // The window must come back onto a screen: its middle on one of them.
+        if (restoreGeometry(saved)) {
+            const QPoint middle = isMaximized() || isFullScreen() ? geometry().center()
+                                                                  : frameGeometry().center();
+            for (QScreen* screen : QGuiApplication::screens())
+                if (screen->availableGeometry().contains(middle)) return true;
+        }
+        showNormal();
+        setGeometry(before);
+    }
+    OpenOnScreen();
+    return false;
 }
 
 MDIKSTR::~MDIKSTR() {
@@ -258,6 +290,7 @@ void MDIKSTR::resizeEvent(QResizeEvent* e) {
         resize(min);
         resizing_ = false;
     }
+    ScaleTexts();
     bool boxShown = G.BidTableShown && bidSub_->isVisible();
     if (boxShown) bidSub_->hide();
     LayOut();
@@ -266,6 +299,14 @@ void MDIKSTR::resizeEvent(QResizeEvent* e) {
         bidSub_->raise();
         if (UserCallTurn()) bidTable_->RestoreFocus();
     }
+}
+
+void MDIKSTR::ScaleTexts() {
+    // The status line keeps its size, as the menus do: its height sets how small the window
+    // may become, which must not depend on how large it was.
+    const double scale = std::max(1.0, std::min(double(width()) / Twips(kDefaultWidthTwips),
+                                                double(height()) / Twips(kDefaultHeightTwips)));
+    why_->ScaleTextFont(scale);
 }
 
 void MDIKSTR::closeEvent(QCloseEvent* e) {
@@ -436,6 +477,7 @@ int RunGame(QApplication& app) {
     MDIKSTR window;
     // A second game on the same configuration folder says so and ends before it is shown.
     if (!window.TakeSettingsFolder()) return 1;
+    window.OpenOnScreen();
     window.show();
     window.StartUp();
     return app.exec();

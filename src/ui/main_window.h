@@ -76,6 +76,15 @@ public:
     // (a lock left by a game that was killed is taken over). False, after telling the user,
     // when another running game holds it. Asked once; StartUp asks it when the program has not.
     bool TakeSettingsFolder();
+    // The program's own window, before it is first shown: three quarters of the screen,
+    // centred; StartUp then puts it back where the settings file says it was last.
+    void OpenOnScreen();
+    // The saved size and place of the settings file, when they can be restored onto a screen;
+    // otherwise the size and place of OpenOnScreen. True when the saved ones were used.
+    bool RestoreWindowPlace();
+    // The card style of the options (Large Cards, Four-Colour Suits) in force everywhere
+    // cards and suits are drawn.
+    void ApplyCardStyle();
     // The two questions of the start-up: the walk-through, then the saved game.
     void OfferAtStartUp();
     // Whether the start-up questions have been asked (they wait for the window to be placed).
@@ -271,6 +280,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The main window's size at which the table has its natural scale, in twips.
+    static constexpr int kDefaultWidthTwips = 9600;
+    static constexpr int kDefaultHeightTwips = 8400;
     // The smallest main window, in twips.
     static constexpr int kMinWidthTwips = 5500;
     static constexpr int kMinHeightTwips = 4850;
@@ -406,6 +418,11 @@ private:
     int lastHandSerial_ = 0, analysedSerial_ = 0;
     int lastHandCoach_ = -1;  // the coach's serial of the hand when it ended
     bool resizing_ = false;
+    // The Why window's text grows with the main window past its default size (by the smaller
+    // of its width's and height's growth).
+    void ScaleTexts();
+    // Set by OpenOnScreen: StartUp restores the saved window place.
+    bool placeOnScreen_ = false;
     // An expert's menu item changed while a search ran: installed when it has ended.
     bool expertPlayPending_ = false, expertBiddingPending_ = false;
     // True while the program itself places a tool window: such moves are not remembered.

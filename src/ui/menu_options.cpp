@@ -10,7 +10,10 @@
 #include "core/state.h"
 #include "core/thinking.h"
 #include "scoring/rubber.h"
+#include "ui/card_renderer.h"
 #include "ui/coach_note.h"
+#include "ui/form_all_bids_table.h"
+#include "ui/form_cards_played.h"
 #include "ui/form_bid_table.h"
 #include "ui/form_the_hands.h"
 #include "ui/qt_host.h"
@@ -135,6 +138,26 @@ void MDIKSTR::BuildOptionsMenu() {
             });
     connect(AddItem(options, "Dont &Score Hand", "MenuDontScoreHand", true), &QAction::toggled,
             this, [](bool on) { G.Options.DontScoreHand = MenuFlag(on); });
+    // How cards and suits are drawn.
+    options->addSeparator();
+    connect(AddItem(options, "Lar&ge Cards", "MenuLargeCards", true), &QAction::toggled, this,
+            [this](bool on) {
+                G.Options.LargeCards = MenuFlag(on);
+                ApplyCardStyle();
+            });
+    connect(AddItem(options, "&Four-Colour Suits", "MenuFourColour", true), &QAction::toggled, this,
+            [this](bool on) {
+                G.Options.FourColourSuits = MenuFlag(on);
+                ApplyCardStyle();
+            });
+}
+
+void MDIKSTR::ApplyCardStyle() {
+    SetCardStyle({G.Options.LargeCards != 0, G.Options.FourColourSuits != 0});
+    hands_->update();
+    bidTable_->ApplySuitColours();
+    bids_->ApplySuitColours();
+    played_->ApplySuitColours();
 }
 
 bool MDIKSTR::ConfirmClear(const char* question) {
@@ -182,6 +205,9 @@ void MDIKSTR::ApplyCheckMarks() {
     set("MenuExpertBiddingNorth", G.Options.ExpertBiddingNorth);
     set("MenuExpertBiddingOpponents", G.Options.ExpertBiddingOpponents);
     set("MenuCoach", G.Options.Coach);
+    set("MenuLargeCards", G.Options.LargeCards);
+    set("MenuFourColour", G.Options.FourColourSuits);
+    ApplyCardStyle();
     coachNote_->Switched(G.Options.Coach != 0);
     ApplyExpertPlay();
     ApplyExpertBidding();

@@ -75,6 +75,8 @@ bool MDIKSTR::StartUp() {
     startUpWriteError_ = r.write.ok ? "" : r.write.error;
     // The teams match in progress, kept beside the settings file.
     LoadMatch();
+    // The window where it was last, when the program opened it.
+    if (placeOnScreen_) RestoreWindowPlace();
     // 3. The menus, the windows kept up, the table with the deck.
     Load();
     // 4. The messages and questions wait until the window stands where the window manager put
@@ -144,6 +146,10 @@ FileResult MDIKSTR::WriteSettingsFile() {
     G.Options.ExpertBiddingNorth = flag("MenuExpertBiddingNorth");
     G.Options.ExpertBiddingOpponents = flag("MenuExpertBiddingOpponents");
     G.Options.Coach = flag("MenuCoach");
+    G.Options.LargeCards = flag("MenuLargeCards");
+    G.Options.FourColourSuits = flag("MenuFourColour");
+    // The window's size and place, once it is on the screen.
+    if (isVisible()) G.WindowGeometry = saveGeometry().toBase64().toStdString();
     G.OneLevelMode = Checked("MenuThrowThem") ? 1 : Checked("MenuPlayThem") ? 2
                      : Checked("MenuScoreThem") ? 3 : 0;
     return WriteSettingsNow();

@@ -365,6 +365,11 @@ void MDIKSTR::LayOut() {
     const int height = a.height() - (isMaximized() ? 150 : 50);
     // Room at the right for the Why window, or the walk-through's side panel, when shown.
     const int right = RightStripWidth();
+    // The table has its natural scale in a main window of the default size, whatever room the
+    // menus and the status line take: larger, it grows with the window.
+    const QSize chrome = size() - a;
+    hands_->SetReferenceSize(QSize(Twips(kDefaultWidthTwips), Twips(kDefaultHeightTwips)) - chrome -
+                             QSize(0, 50));
     handsSub_->setGeometry(left, 0, std::max(1, a.width() - left - right), std::max(1, height));
     for (auto [w, place] : toolPlace_) SubWindow(w)->move(place);
     hands_->ReSize();

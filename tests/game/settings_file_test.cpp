@@ -67,7 +67,7 @@ protected:
     std::string path;
 };
 
-const char* const kDefaultLines[21] = {
+const char* const kDefaultLines[23] = {
     "\"\",\"\",\"\",0",
     "0,0,0,0,\"\"",
     "2159,-1,-1,-1,-1",
@@ -89,6 +89,8 @@ const char* const kDefaultLines[21] = {
     "0,0",
     "0",
     "0,0",
+    "0,0",
+    "\"\"",
 };
 
 TEST_F(SettingsFileTest, FirstStartWritesTheDefaultLines) {
@@ -98,8 +100,8 @@ TEST_F(SettingsFileTest, FirstStartWritesTheDefaultLines) {
     EXPECT_FALSE(r.damaged);
     EXPECT_TRUE(r.write.ok) << r.write.error;
     std::vector<std::string> lines = Lines(ReadFile(path));
-    ASSERT_EQ(lines.size(), 21u);
-    for (int i = 0; i < 21; ++i) EXPECT_EQ(lines[i], kDefaultLines[i]) << "line " << i + 1;
+    ASSERT_EQ(lines.size(), 23u);
+    for (int i = 0; i < 23; ++i) EXPECT_EQ(lines[i], kDefaultLines[i]) << "line " << i + 1;
     EXPECT_EQ(G.Aggressiveness[2], 2);
     // Read back, nothing changes and nothing is reported.
     SettingsRead again = ReadSettings(path);
@@ -140,6 +142,8 @@ void SetEveryItem() {
     G.Options.ExpertNorth = 0, G.Options.ExpertOpponents = -1;
     G.Options.Coach = -1;
     G.Options.ExpertBiddingNorth = -1, G.Options.ExpertBiddingOpponents = 0;
+    G.Options.LargeCards = -1, G.Options.FourColourSuits = 0;
+    G.WindowGeometry = "AdnQywADAAAAAAAA+/8=";
 }
 
 TEST_F(SettingsFileTest, WrittenFileReadsBackEveryItemUnchanged) {
@@ -160,6 +164,9 @@ TEST_F(SettingsFileTest, WrittenFileReadsBackEveryItemUnchanged) {
     EXPECT_EQ(G.Options.Coach, -1);
     EXPECT_EQ(G.Options.ExpertBiddingNorth, -1);
     EXPECT_EQ(G.Options.ExpertBiddingOpponents, 0);
+    EXPECT_EQ(G.Options.LargeCards, -1);
+    EXPECT_EQ(G.Options.FourColourSuits, 0);
+    EXPECT_EQ(G.WindowGeometry, "AdnQywADAAAAAAAA+/8=");
     // Applied: the part scores from the open game row, Same Dealer and Same Hand in force.
     EXPECT_EQ(G.PartScore[1], 0);
     EXPECT_EQ(G.PartScore[2], 60);
@@ -210,11 +217,63 @@ TEST_F(SettingsFileTest, FilesOfEarlierVersionsReadWithTheLaterSwitchesOff) {
             EXPECT_TRUE(Others().empty()) << "nothing kept aside";
             ASSERT_TRUE(WriteSettings(path).ok);
             std::vector<std::string> lines = Lines(ReadFile(path));
-            ASSERT_EQ(lines.size(), 21u);
+            ASSERT_EQ(lines.size(), 23u);
             EXPECT_EQ(lines[18], count >= 19 ? "-1,0" : "0,0");
             EXPECT_EQ(lines[19], count == 20 ? "-1" : "0");
             EXPECT_EQ(lines[20], "0,0");
         }
+    }
+}
+
+// The card style (22nd line) and the main window's geometry (23rd line): a file of 21 or 22
+// lines reads with them off and absent; a 23rd line that is not one base64 text reads as no
+// geometry and leaves the rest of the file standing; what was read is written back.
+TEST_F(SettingsFileTest, CardStyleAndWindowGeometryLines) {
+    const std::string valid = "AdnQywADAAAAAAAA+/8AAAB=";
+    struct Case {
+        int lines;
+        std::string line22, line23;
+        int style;
+        std::string geometry;
+    };
+    const std::vector<Case> cases = {
+        {21, "", "", 0, ""},
+        {22, "-1,0", "", -1, ""},
+        {22, "0,-1", "", 0, ""},
+        {23, "-1,-1", "\"" + valid + "\"", -1, valid},
+        {23, "-1,-1", "\"\"", -1, ""},
+        {23, "-1,-1", "\"not base64!\"", -1, ""},
+        {23, "-1,-1", "\"AAA\"", -1, ""},
+        {23, "-1,-1", "\"A===\"", -1, ""},
+        {23, "-1,-1", "AAAA", -1, ""},
+        {23, "-1,-1", "\"AAAA\",\"BBBB\"", -1, ""},
+        {23, "-1,-1", "\"AAAA", -1, ""},
+        {23, "-1,-1", "\"" + std::string(kMaxGeometryChars + 4, 'A') + "\"", -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lines) + " lines: " + c.line22 + " / " + c.line23.substr(0, 40));
+        std::string text;
+        for (int i = 0; i < 21; ++i) text += std::string(kDefaultLines[i]) + "\r\n";
+        if (c.lines >= 22) text += c.line22 + "\r\n";
+        if (c.lines >= 23) text += c.line23 + "\r\n";
+        text.replace(text.find("2,2,2,2"), 7, "1,2,3,4");
+        fs::create_directories(fs::path(path).parent_path());
+        WriteFile(path, text);
+        G.Options.LargeCards = G.Options.FourColourSuits = -1;
+        G.WindowGeometry = "QUJD";
+        SettingsRead r = ReadSettings(path);
+        EXPECT_FALSE(r.damaged) << r.problem;
+        EXPECT_TRUE(r.fallbacks.empty());
+        EXPECT_EQ(G.Aggressiveness[4], 4);
+        const int four = c.lines >= 22 && c.line22.back() == '1' ? -1 : 0;
+        EXPECT_EQ(G.Options.LargeCards, c.style);
+        EXPECT_EQ(G.Options.FourColourSuits, four);
+        EXPECT_EQ(G.WindowGeometry, c.geometry);
+        ASSERT_TRUE(WriteSettings(path).ok);
+        std::vector<std::string> lines = Lines(ReadFile(path));
+        ASSERT_EQ(lines.size(), 23u);
+        EXPECT_EQ(lines[21], std::to_string(c.style) + "," + std::to_string(four));
+        EXPECT_EQ(lines[22], "\"" + c.geometry + "\"");
     }
 }
 
@@ -224,7 +283,7 @@ TEST_F(SettingsFileTest, CoachSwitchRoundTrips) {
         G.Options.Coach = coach;
         ASSERT_TRUE(WriteSettings(path).ok);
         std::vector<std::string> lines = Lines(ReadFile(path));
-        ASSERT_EQ(lines.size(), 21u);
+        ASSERT_EQ(lines.size(), 23u);
         EXPECT_EQ(lines[19], line);
         EXPECT_EQ(lines[18], "0,0");
         G.Options.Coach = 7;
@@ -251,7 +310,7 @@ TEST_F(SettingsFileTest, ExpertSwitchesRoundTrip) {
             G.Options.*pair.opponents = opponents;
             ASSERT_TRUE(WriteSettings(path).ok);
             std::vector<std::string> lines = Lines(ReadFile(path));
-            ASSERT_EQ(lines.size(), 21u);
+            ASSERT_EQ(lines.size(), 23u);
             EXPECT_EQ(lines[pair.line], line);
             EXPECT_EQ(lines[pair.otherLine], "0,0");
             G.Options.*pair.north = G.Options.*pair.opponents = 7;

@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(opponents->text().remove('&'), QString("Expert Bidding for the Opponents"));
         QVERIFY(north->isCheckable() && !north->isChecked() && !opponents->isChecked());
         QCOMPARE(ExpertBiddingSides(), 0);
-        QCOMPARE(Lines().size(), 21);
+        QCOMPARE(Lines().size(), 23);
         QCOMPARE(Lines()[20], QString("0,0"));
         opponents->trigger();
         QCOMPARE(ExpertBiddingSides(), 2);

@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(opponents->text(), QString("Expert Card Play for the &Opponents"));
         QVERIFY(north->isCheckable() && !north->isChecked() && !opponents->isChecked());
         QCOMPARE(ExpertSides(), 0);
-        QCOMPARE(Lines().size(), 21);
+        QCOMPARE(Lines().size(), 23);
         QCOMPARE(Lines()[18], QString("0,0"));
         opponents->trigger();
         QCOMPARE(ExpertSides(), 2);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,6 +29,7 @@
 #include "game/saved_game.h"
 #include "core/state.h"
 #include "core/text_file.h"
+#include "ui/card_renderer.h"
 #include "ui/deal_files.h"
 #include "ui/form_bid_table.h"
 #include "ui/form_continue.h"
@@ -238,11 +240,14 @@ private slots:
         QCOMPARE(SettingsFilePath(), File());
         Open();
         QStringList lines = Lines();
-        QCOMPARE(lines.size(), 21);
+        QCOMPARE(lines.size(), 23);
         QCOMPARE(lines[3], QString("50,150,50,150,16711680"));
         QCOMPARE(lines[18], QString("0,0"));  // the expert card play off
         QCOMPARE(lines[19], QString("0"));    // the coach off
         QCOMPARE(lines[20], QString("0,0"));  // the expert bidding off
+        QCOMPARE(lines[21], QString("0,0"));  // large cards and four-colour suits off
+        // The window's geometry, a quoted text.
+        QVERIFY(lines[22].startsWith('"') && lines[22].endsWith('"'));
         QVERIFY(questions.isEmpty());
     }
 
@@ -280,6 +285,63 @@ private slots:
         QCOMPARE(Item("MenuShowWonLostRubbers")->text(), QString("WE  2\\THEY  0"));
     }
 
+    // Started as the program starts: the window first at three quarters of the screen, then
+    // where the settings file says it was.
+    void OpenPlaced() {
+        Make();
+        w->OpenOnScreen();
+        QVERIFY(w->StartUp());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY(w->StartUpOffered());
+    }
+
+    // Large Cards, Four-Colour Suits and the window's size and place come back at the next
+    // start; a damaged geometry line, or a file from before these lines, opens the window at
+    // three quarters of the screen (with the options off for the older file).
+    void cardStyleAndWindowPlaceComeBack() {
+        Open();
+        Item("MenuLargeCards")->trigger();
+        Item("MenuFourColour")->trigger();
+        const QRect screen = w->screen()->availableGeometry();
+        const QSize size(screen.width() / 2 + 37, screen.height() / 2 + 23);
+        w->resize(size);
+        w->move(screen.topLeft() + QPoint(41, 29));
+        QTRY_COMPARE(w->size(), size);
+        const QPoint place = w->pos();
+        w->close();
+        delete w;
+        w = nullptr;
+        QStringList lines = Lines();
+        QCOMPARE(lines.size(), 23);
+        QCOMPARE(lines[21], QString("-1,-1"));
+        QVERIFY(lines[22].size() > 10 && lines[22].startsWith('"') && lines[22].endsWith('"'));
+        SetCardStyle({});
+        OpenPlaced();
+        QVERIFY(Item("MenuLargeCards")->isChecked());
+        QVERIFY(Item("MenuFourColour")->isChecked());
+        QVERIFY(CurrentCardStyle() == (CardStyle{true, true}));
+        QCOMPARE(w->size(), size);
+        QCOMPARE(w->pos(), place);
+        const QSize threeQuarters(screen.width() * 3 / 4, screen.height() * 3 / 4);
+        for (const QString& last : {QString("\"@@@@\""), QString("AAAA"), QString("\"AAAA\",1"), QString()}) {
+            w->close();
+            delete w;
+            w = nullptr;
+            QFile f(File());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            // The 23rd line damaged, or a file of 21 lines as an earlier version wrote it.
+            const QStringList kept = last.isEmpty() ? lines.mid(0, 21) : lines.mid(0, 22) + QStringList{last};
+            f.write((kept.join("\r\n") + "\r\n").toLatin1());
+            f.close();
+            OpenPlaced();
+            QVERIFY2(questions.isEmpty(), qPrintable(last + ": " + questions.join(" / ")));
+            QCOMPARE(w->size(), threeQuarters);
+            QCOMPARE(Item("MenuLargeCards")->isChecked(), !last.isEmpty());
+            QCOMPARE(Item("MenuFourColour")->isChecked(), !last.isEmpty());
+        }
+        SetCardStyle({});
+    }
+
     // Chooses a new background colour through the colour dialog of the menu item.
     void ChooseColour(const QColor& colour) {
         bool ran = false;
@@ -300,7 +362,7 @@ private slots:
         ChooseColour(QColor(10, 20, 30));
         // In the file before the program closes: red 10, green 20, blue 30 as one number.
         QCOMPARE(Lines()[3].section(',', 4), QString::number(10 + 20 * 256 + 30 * 65536));
-        QCOMPARE(Lines().size(), 21);
+        QCOMPARE(Lines().size(), 23);
     }
 
     void failedWritesAreToldOnce() {
@@ -323,7 +385,7 @@ private slots:
         Open();
         QCOMPARE(questions.size(), 1);
         QVERIFY(questions[0].contains(".bad"));
-        QCOMPARE(Lines().size(), 21);
+        QCOMPARE(Lines().size(), 23);
         QStringList bad = QDir(dir.path()).entryList({"*.bad"}, QDir::Files);
         QCOMPARE(bad.size(), 1);
     }

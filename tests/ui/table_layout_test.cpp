@@ -147,10 +147,7 @@ class TableLayoutTest : public QObject {
                          qPrintable(where + ": " + Table().DirectionLetter(i)));
             }
         if (Table().ContractShown()) {
-            QFont f = Table().font();
-            f.setBold(true);
-            f.setPixelSize(std::max(10, Twips(Table().CellHeight()) / 4));
-            QVERIFY2(Fits(f, "7 N R", Table().ContractPixels()), qPrintable(where));
+            QVERIFY2(Fits(Table().ContractFont(), "7 N R", Table().ContractPixels()), qPrintable(where));
         }
         QLabel* status = w->StatusLabel();
         const QRect need = status->fontMetrics().boundingRect(

@@ -133,7 +133,7 @@ class TablePlayTest : public QObject {
     QPoint EmptyTablePoint() {
         const QRect r = Table().rect();
         for (int y = r.height() / 4; y < r.height() * 3 / 4; y += 3)
-            for (int x = Twips(Table().CellWidth()) + 4; x < r.width() / 3; x += 3) {
+            for (int x = Table().Pixels(Table().CellWidth()) + 4; x < r.width() / 3; x += 3) {
                 QPoint p(x, y);
                 if (Table().ImageAt(p) >= 0) continue;
                 QPoint inWindow = Table().mapTo(w, p);
