@@ -1,12 +1,9 @@
 #include "analysis/auction_replay.h"
 
-#include <algorithm>
 #include <set>
 
 #include "analysis/expert_play.h"
 #include "bidding/auction.h"
-#include "bidding/evaluation.h"
-#include "core/cards.h"
 #include "core/state.h"
 
 namespace kestrel {
@@ -47,14 +44,7 @@ void NoteDeviation(const GameState& s, int round, int seat) {
 void ClearDeviations() { Deviations().clear(); }
 
 bool ReplayOnLayout(const GameState& before, const int* owner, int seat, int kept, RolloutHost& host) {
-    G = before;
-    std::copy(owner + 1, owner + 53, G.CardOwner + 1);
-    RebuildHandsInCardOrder();
-    for (int s = 1; s <= 4; ++s) {
-        G.SeatInfo[s] = {};
-        for (int suit = 0; suit <= 4; ++suit) G.SuitInfo[s][suit] = {};
-    }
-    EvaluateHands();
+    DealAndEvaluate(before, owner);
     ResetAuctionRecord();
     G.HumanSeat = 0;
     G.CurrentSeat = G.Dealer;

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <map>
-#include <set>
 #include <memory>
 
 #include "analysis/auction_replay.h"

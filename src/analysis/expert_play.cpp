@@ -378,7 +378,7 @@ void TakeHandEvaluation(const SuitInfoRec& from, SuitInfoRec& to) {
 
 }  // namespace
 
-void DealIntoState(const GameState& kept, const int* owner, const bool reevaluate[5]) {
+void DealAndEvaluate(const GameState& kept, const int* owner) {
     G = kept;
     std::copy(owner + 1, owner + 53, G.CardOwner + 1);
     RebuildHandsInCardOrder();
@@ -387,6 +387,10 @@ void DealIntoState(const GameState& kept, const int* owner, const bool reevaluat
         for (int suit = 0; suit <= 4; ++suit) G.SuitInfo[s][suit] = {};
     }
     EvaluateHands();
+}
+
+void DealIntoState(const GameState& kept, const int* owner, const bool reevaluate[5]) {
+    DealAndEvaluate(kept, owner);
     for (int s = 1; s <= 4; ++s) {
         SeatInfoRec seat = kept.SeatInfo[s];
         SuitInfoRec suits[5];

@@ -92,6 +92,9 @@ void ShownByAuction(ExpertView& view, const AuctionMargins& margins = {});
 // would have evaluated them, what the auction showed of them kept. For asking the rules what
 // they would do had the unseen cards lain so; the caller puts the real state back.
 void DealIntoState(const GameState& kept, const int* owner, const bool reevaluate[5]);
+// The game state becomes `kept` with the cards dealt as owner says, every hand evaluated anew
+// as the deal evaluates it (what the auction showed forgotten).
+void DealAndEvaluate(const GameState& kept, const int* owner);
 
 struct CardScore {
     int card = 0;

@@ -26,7 +26,7 @@ nlohmann::json Decide(std::vector<const char*> extra) {
 }  // namespace
 
 // South's card after East's lead: the expert's Why text for the side that has it on, the rules'
-// own for the side that has not, and the opening lead always the rules' own.
+// own for the side that has not; the opening lead the expert's when it plays the leader's side.
 TEST(ExpertCli, DecideExplainsTheExpertsCard) {
     nlohmann::json rules = Decide({"--play", "CT"});
     nlohmann::json expert = Decide({"--play", "CT", "--expert", "NS", "--expert-layouts", "10"});
@@ -34,7 +34,12 @@ TEST(ExpertCli, DecideExplainsTheExpertsCard) {
     EXPECT_EQ(why.rfind("In 10 layouts that fit the auction and the play so far, ", 0), 0u) << why;
     EXPECT_NE(why.find(" The rules say: " + std::string(rules["why"])), std::string::npos) << why;
     EXPECT_EQ(Decide({"--play", "CT", "--expert", "EW", "--expert-layouts", "10"}), rules);
-    EXPECT_EQ(Decide({"--expert", "all", "--expert-layouts", "10"}), Decide({}));
+    // The opening lead: the rules' own unless the expert plays the leader's side.
+    nlohmann::json rulesLead = Decide({});
+    EXPECT_EQ(Decide({"--expert", "NS", "--expert-layouts", "10"}), rulesLead);
+    std::string lead = Decide({"--expert", "all", "--expert-layouts", "10"})["why"];
+    EXPECT_EQ(lead.rfind("In 10 layouts that fit the auction, ", 0), 0u) << lead;
+    EXPECT_NE(lead.find(" The rules say: " + std::string(rulesLead["why"])), std::string::npos) << lead;
     CliRun bad = RunKestrel({"decide", "--deal", kDeal, "--dealer", "N", "--expert", "South"});
     EXPECT_NE(bad.status, 0);
     SetExpertSides(0);
