@@ -44,8 +44,10 @@ void NoteDeviation(const GameState& s, int round, int seat) {
 void ClearDeviations() { Deviations().clear(); }
 
 bool ReplayOnLayout(const GameState& before, const int* owner, int seat, int kept, RolloutHost& host) {
-    DealAndEvaluate(before, owner);
-    ResetAuctionRecord();
+    DealAndEvaluate(before, owner, true);
+    // The auction in progress: the calls get their meanings (the ranges the rules go by).
+    G.Dealing = -1;
+    G.PlayInProgress = 0;
     G.HumanSeat = 0;
     G.CurrentSeat = G.Dealer;
     while (seat == 0 ? !AuctionOver() : !(G.BidRound == before.BidRound && G.CurrentSeat == seat)) {

@@ -378,19 +378,25 @@ void TakeHandEvaluation(const SuitInfoRec& from, SuitInfoRec& to) {
 
 }  // namespace
 
-void DealAndEvaluate(const GameState& kept, const int* owner) {
+void DealAndEvaluate(const GameState& kept, const int* owner, bool asDealt) {
     G = kept;
+    if (asDealt) {
+        ResetHandState();
+    } else {
+        // The evaluation starts where the deal starts it: at the seat's aggressiveness.
+        for (int s = 1; s <= 4; ++s) {
+            G.SeatInfo[s] = {};
+            G.SeatInfo[s].Points = G.Aggressiveness[s] - 2;
+            for (int suit = 0; suit <= 4; ++suit) G.SuitInfo[s][suit] = {};
+        }
+    }
     std::copy(owner + 1, owner + 53, G.CardOwner + 1);
     RebuildHandsInCardOrder();
-    for (int s = 1; s <= 4; ++s) {
-        G.SeatInfo[s] = {};
-        for (int suit = 0; suit <= 4; ++suit) G.SuitInfo[s][suit] = {};
-    }
     EvaluateHands();
 }
 
 void DealIntoState(const GameState& kept, const int* owner, const bool reevaluate[5]) {
-    DealAndEvaluate(kept, owner);
+    DealAndEvaluate(kept, owner, false);
     for (int s = 1; s <= 4; ++s) {
         SeatInfoRec seat = kept.SeatInfo[s];
         SuitInfoRec suits[5];
@@ -466,6 +472,7 @@ LayoutSample SampleForPlay(const ExpertView& v, const ExpertConfig& config, int 
     LayoutSample sample;
     sample.layouts = SampleLayouts(v, wanted, config.replayAttempts * wanted, Relaxed::None, v.seed,
                                    [&](const Layout& l) { return (!lead || lead(l)) && replay(l); });
+    sample.replayed = static_cast<int>(sample.layouts.size());
     if (static_cast<int>(sample.layouts.size()) >= least) return sample;
     // Too few: the rest from the layouts that fit the auction's ranges, the replayed ones kept.
     LayoutSample rest = SampleForChoice(v, config, lead);
@@ -545,6 +552,9 @@ void SetExpertSides(int sides, const ExpertConfig& config) {
         if (choice.card == 0) return;
         stats.cards++;
         if (openingLead) stats.leads++, stats.leadSeconds += spent;
+        stats.layouts += choice.layouts;
+        stats.replayed += std::min(sample.replayed, choice.layouts);
+        stats.toppedUp += sample.replayed < static_cast<int>(sample.layouts.size()) ? 1 : 0;
         choice.openingLead = openingLead;
         G.WhyText = choice.Text(G.WhyText);
         card = choice.card;

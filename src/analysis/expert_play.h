@@ -93,8 +93,9 @@ void ShownByAuction(ExpertView& view, const AuctionMargins& margins = {});
 // they would do had the unseen cards lain so; the caller puts the real state back.
 void DealIntoState(const GameState& kept, const int* owner, const bool reevaluate[5]);
 // The game state becomes `kept` with the cards dealt as owner says, every hand evaluated anew
-// as the deal evaluates it (what the auction showed forgotten).
-void DealAndEvaluate(const GameState& kept, const int* owner);
+// as the deal evaluates it (what the auction showed forgotten). asDealt: the auction and the
+// play of `kept` are gone too, as when the cards were dealt.
+void DealAndEvaluate(const GameState& kept, const int* owner, bool asDealt);
 
 struct CardScore {
     int card = 0;
@@ -125,6 +126,7 @@ private:
 struct LayoutSample {
     std::vector<Layout> layouts;
     Relaxed relaxed = Relaxed::None;
+    int replayed = 0;  // of the layouts, those on which the auction was bid again as it went
 };
 // Samples at the strictest level that gives enough layouts for the configuration.
 LayoutSample SampleForChoice(const ExpertView& view, const ExpertConfig& config, const LayoutCheck& check = {});
@@ -184,6 +186,9 @@ struct ExpertStats {
     double cpuSeconds = 0;   // processor time of every thread of the process meanwhile
     int leads = 0;           // opening leads among the cards, and their time
     double leadSeconds = 0;
+    int layouts = 0;         // layouts the cards were chosen on, those the auction replayed,
+    int replayed = 0;        // and the cards for which too few replayed and others were added
+    int toppedUp = 0;
 };
 ExpertStats& ExpertPlayStats();
 // "NS", "EW", "all", "declarer", "defence" or "none" to the bits above; -1 for any other text.

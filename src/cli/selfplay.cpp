@@ -635,6 +635,10 @@ void AddSelfplayCommand(CLI::App& app, Action& action) {
                           << (stats.cards > 0 ? stats.cpuSeconds / stats.cards : 0.0) << " s), opening leads: "
                           << stats.leads << ", mean time per lead "
                           << (stats.leads > 0 ? stats.leadSeconds / stats.leads : 0.0) << " s\n"
+                          << "layouts per expert card: "
+                          << (stats.cards > 0 ? static_cast<double>(stats.layouts) / stats.cards : 0.0)
+                          << ", of them replaying the auction " << PercentText(stats.replayed, stats.layouts)
+                          << ", cards with layouts added from the auction's ranges: " << stats.toppedUp << "\n"
                           << "expert calls: " << calls.cards << ", mean time per expert call "
                           << (calls.cards > 0 ? calls.seconds / calls.cards : 0.0) << " s\n"
                           << "the same hands with the rules alone (auctions that differed: " << auctionsDiffering

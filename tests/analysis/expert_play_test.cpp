@@ -612,3 +612,44 @@ TEST_F(ExpertInTheGame, LayoutsReplayTheAuction) {
 }
 
 }  // namespace kestrel::test
+
+namespace kestrel::test {
+
+// Auctions whose calls lean on what the earlier calls meant: hand 1 (South deals; North's
+// double and raise, South's game) and hand 2 (West deals; a two-suited auction to 3 No
+// Trump). Bid again from the deal on the real cards, the auction comes out as it went, so the
+// real layout is among those the expert may deal at the opening lead; on hand 1 others are
+// found too (hand 2's auction is one the rules rarely bid).
+TEST_F(ExpertInTheGame, TheRealDealReplaysAnAuctionOfMeanings) {
+    struct Case {
+        int hand, dealer;
+        bool othersFound;
+    };
+    for (const auto& [hand, dealer, othersFound] : {Case{1, South, true}, Case{2, West, false}}) {
+        SCOPED_TRACE("hand " + std::to_string(hand));
+        bool checked = false;
+        game.onWait = [&] {
+            if (!game.table.shown.empty()) G.CloseRequested = -1;  // the lead is down: enough
+            if (!ThinkingNow() || checked) return;
+            checked = true;
+            ASSERT_EQ(G.TricksPlayed, 0);
+            ASSERT_GE(G.BidRound, 2);
+            const int leader = NextPlayer(G.Declarer);
+            ExpertView view = ExpertViewFromState(leader);
+            LayoutCheck check = AuctionReplayCheck(view, leader);
+            Layout real;
+            for (int c = 1; c <= 52; ++c) real.owner[c] = view.dealt[c];
+            EXPECT_TRUE(check(real));
+            if (othersFound) EXPECT_FALSE(SampleLayouts(view, 3, 20000, Relaxed::None, 5, check).empty());
+        };
+        ResetAllState();
+        SetHost(game);
+        game.table.shown.clear();
+        G.HandNumber = hand;
+        G.Dealer = dealer;
+        PlayComputerHand();
+        EXPECT_TRUE(checked);
+    }
+}
+
+}  // namespace kestrel::test
