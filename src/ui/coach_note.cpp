@@ -16,6 +16,7 @@
 #include "ui/form_why.h"
 #include "ui/free_place.h"
 #include "ui/main_window.h"
+#include "ui/window_scale.h"
 
 namespace kestrel::ui {
 
@@ -126,7 +127,8 @@ void FormCoachNote::Show(About about, const std::string& text) {
     about_ = about;
     text_->setText(QString::fromStdString(text));
     // As tall as the note's wrapped lines: nothing of it is cut off.
-    setFixedSize(kNoteWidth, text_->heightForWidth(kNoteWidth - 4) + 4);
+    const int width = Scaled(*this, kNoteWidth);
+    setFixedSize(width, text_->heightForWidth(width - 4) + 4);
     sub_->resize(sub_->minimumSizeHint());
     inWhy_ = false;
     Present();
