@@ -309,15 +309,16 @@ void MDIKSTR::ScaleTexts() {
     const double scale = std::max(1.0, std::min(double(width()) / Twips(kDefaultWidthTwips),
                                                 double(height()) / Twips(kDefaultHeightTwips)));
     toolScale_ = scale;
-    // Every tool window in the main window, shown or not, so that each is laid out at its
-    // size when it opens; the card table and the bidding box scale with the table's own layout.
+    // Every tool window's form in the main window, shown or not, so that each is laid out at
+    // its size when it opens; their title bars keep the size of the main window's own, and the
+    // card table and the bidding box scale with the table's own layout.
     for (QMdiSubWindow* sub : area_->subWindowList())
-        if (sub != handsSub_ && sub != bidSub_) ApplyScale(*sub, scale);
+        if (sub != handsSub_ && sub != bidSub_ && sub->widget()) ApplyScale(*sub->widget(), scale);
     const QSize continueWas = continueSub_->size();
     {
         Placing placing(placing_);
         for (QMdiSubWindow* sub : {bidsSub_, playedSub_, scoreSub_, continueSub_})
-            if (sub->isVisible() && sub->size() != sub->sizeHint()) sub->adjustSize();
+            if (sub->size() != sub->sizeHint()) sub->adjustSize();
     }
     // The Continue window, grown or shrunk, again clear of what the player needs.
     if (continueSub_->isVisible() && continueSub_->size() != continueWas)

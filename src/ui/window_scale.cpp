@@ -93,7 +93,7 @@ void ScaleTree(QWidget& w, double scale, bool root, bool placedByCode) {
     }
     QWidget* parent = w.parentWidget();
     const bool inside = placedByCode || w.property(kPlacesItself).toBool();
-    const bool formPart = !root && !w.isWindow() && !inside && (Ours(&w) || Ours(parent));
+    const bool formPart = !w.isWindow() && !inside && (root || Ours(&w) || Ours(parent));
     // The size limits the form set (a fixed size, a fixed width); a layout sets its own.
     if (formPart && !w.layout()) {
         const QSize min = Base(w, kBaseMin, kMin, w.minimumSize());
@@ -104,7 +104,7 @@ void ScaleTree(QWidget& w, double scale, bool root, bool placedByCode) {
         w.setProperty(kMax, w.maximumSize());
     }
     // The place the form gave it, unless a layout places it.
-    if (formPart && Ours(parent) && !InLayout(parent->layout(), &w)) {
+    if (formPart && !root && Ours(parent) && !InLayout(parent->layout(), &w)) {
         w.setGeometry(ScaleRect(Base(w, kBaseRect, kRect, w.geometry()), scale));
         w.setProperty(kRect, w.geometry());
     }
@@ -125,18 +125,25 @@ void ApplyScale(QWidget& root, double scale) {
     if (before == scale && (kept.isValid() || scale == 1.0)) return;
     root.setProperty(kScale, scale);
     ScaleTree(root, scale, true, false);
-    // A window of its own grows or shrinks with its contents, about its middle, on its screen.
-    if (root.isWindow() && !root.property(kPlacesItself).toBool()) {
+    // A window of its own grows or shrinks with its contents: about its middle when it has
+    // been placed, else where it will be placed (a dialog centres itself as it shows).
+    if (root.isWindow() && !root.property(kPlacesItself).toBool() && !root.isMaximized() &&
+        !root.isFullScreen()) {
         QSize size(Times(root.width(), scale / before), Times(root.height(), scale / before));
-        const QPoint middle = root.geometry().center();
-        QRect room(middle - QPoint(size.width() / 2, size.height() / 2), size);
-        if (QScreen* screen = root.screen()) {
-            const QRect avail = screen->availableGeometry();
-            room.setSize(room.size().boundedTo(avail.size()));
-            room.moveLeft(std::clamp(room.left(), avail.left(), avail.right() + 1 - room.width()));
-            room.moveTop(std::clamp(room.top(), avail.top(), avail.bottom() + 1 - room.height()));
+        QScreen* screen = root.screen();
+        const QRect avail = screen ? screen->availableGeometry() : QRect();
+        if (screen) size = size.boundedTo(avail.size());
+        if (!root.testAttribute(Qt::WA_Moved)) {
+            root.resize(size);
+        } else {
+            const QPoint middle = root.geometry().center();
+            QRect room(middle - QPoint(size.width() / 2, size.height() / 2), size);
+            if (screen) {
+                room.moveLeft(std::clamp(room.left(), avail.left(), avail.right() + 1 - room.width()));
+                room.moveTop(std::clamp(room.top(), avail.top(), avail.bottom() + 1 - room.height()));
+            }
+            root.setGeometry(room);
         }
-        root.setGeometry(room);
     }
 }
 
