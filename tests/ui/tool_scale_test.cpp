@@ -27,6 +27,7 @@
 #include "ui/form_all_bids_table.h"
 #include "ui/form_cards_played.h"
 #include "ui/form_score.h"
+#include "ui/form_help.h"
 #include "ui/form_the_hands.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
@@ -260,6 +261,11 @@ private slots:
         QTest::newRow("speed") << "MenuSetSpeed";
         QTest::newRow("arrangement") << "MenuSetHandArrangement";
         QTest::newRow("statistics") << "MenuStatistics";
+        QTest::newRow("who is visible") << "MenuShowCards";
+        QTest::newRow("aggressiveness") << "MenuSetAggressiveness";
+        QTest::newRow("majors") << "MenuMajors";
+        QTest::newRow("deal script") << "MenuDealFromScript";
+        QTest::newRow("progress") << "MenuProgress";
     }
 
     void dialogsScale() {
@@ -284,6 +290,27 @@ private slots:
                 QVERIFY2(t->verticalHeader()->defaultSectionSize() >= t->fontMetrics().height(),
                          qPrintable(t->objectName()));
         });
+    }
+
+    // A window of its own opened in the large window (the help) has the large font; opened
+    // again after the main window came back to its default size, the font it was built with.
+    void windowOfItsOwnScales() {
+        Open();
+        const int natural = Pixels(w);
+        Resize(kLarge);
+        const QString pages = QStringLiteral(KESTREL_HELP_SOURCE_DIR);
+        QWidget* help = &w->HelpWindow();
+        w->HelpWindow().ShowPage(pages);
+        QVERIFY(help->isVisible());
+        auto* browser = help->findChild<QWidget*>("HelpBrowser");
+        QVERIFY(browser);
+        QVERIFY2(Pixels(browser) >= natural * 2, qPrintable(QString::number(Pixels(browser))));
+        help->close();
+        Resize(QSize(Twips(9600), Twips(8400)));
+        w->HelpWindow().ShowPage(pages);
+        QVERIFY(help->isVisible());
+        QCOMPARE(Pixels(browser), natural);
+        help->close();
     }
 
     // During the auction in the large window, the tool windows stand beside the table, inside
