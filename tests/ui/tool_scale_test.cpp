@@ -204,6 +204,10 @@ private slots:
         QCOMPARE(w->ToolScale(), kLargeScale);
         w->ShowChild(Window::CardsPlayed);  // opened at the large size
         FillCells();
+        // The Continue window's result form, with its Analysis button, at the large size.
+        w->Continue().ShowResult("You Win", "4", "10");
+        w->Continue().ShowAnalysisButton(true);
+        w->SubWindow(Window::Continue)->adjustSize();
         for (const Tool& t : kTools) {
             auto* c = Form(t.window)->findChild<QWidget*>(t.widget);
             QVERIFY2(Pixels(c) >= natural[t.widget] * 2,
@@ -216,6 +220,7 @@ private slots:
             // The window holds its form whole.
             QVERIFY(w->SubWindow(tool)->contentsRect().contains(form->geometry()));
         }
+        QVERIFY(w->Continue().AnalysisButton()->isVisible());
         QVERIFY(Form(Window::Bids)->width() >= bidsSize.width() * 2);
         QVERIFY(Form(Window::Score)->height() >= scoreSize.height() * 2);
 
