@@ -343,6 +343,14 @@ private slots:
                 for (const QRect& k : keep)
                     QVERIFY2(!k.intersects(sub->geometry()), qPrintable(sub->objectName()));
             }
+            // The Continue window, opened over the table, finds a place clear of the cards,
+            // the calls and the bidding box.
+            w->ShowContinue();
+            QMdiSubWindow* pause = w->SubWindow(Window::Continue);
+            QVERIFY(pause->isVisible() && room.contains(pause->geometry()));
+            QVERIFY(pause->width() >= Twips(2445) * 2);
+            for (const QRect& k : keep) QVERIFY(!k.intersects(pause->geometry()));
+            w->HideChild(Window::Continue);
             // The Why window has the same share of the main window as at the default size.
             QVERIFY(w->SubWindow(Window::Why)->width() >= Twips(2400) * 2);
             checked = true;
