@@ -16,6 +16,7 @@
 #include "ui/form_why.h"
 #include "ui/free_place.h"
 #include "ui/main_window.h"
+#include "ui/window_scale.h"
 
 namespace kestrel::ui {
 
@@ -125,11 +126,25 @@ bool FormCoachNote::CardStands() const {
 void FormCoachNote::Show(About about, const std::string& text) {
     about_ = about;
     text_->setText(QString::fromStdString(text));
-    // As tall as the note's wrapped lines: nothing of it is cut off.
-    setFixedSize(kNoteWidth, text_->heightForWidth(kNoteWidth - 4) + 4);
-    sub_->resize(sub_->minimumSizeHint());
+    Fit();
     inWhy_ = false;
     Present();
+}
+
+void FormCoachNote::Fit() {
+    // As tall as the note's wrapped lines: nothing of it is cut off.
+    const int width = Scaled(*this, kNoteWidth);
+    setFixedSize(width, text_->heightForWidth(width - 4) + 4);
+    sub_->resize(sub_->minimumSizeHint());
+}
+
+void FormCoachNote::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // A new scale: the note in view fitted again, and clear of what it must not cover.
+    if (e->type() == QEvent::FontChange && about_ != About::Nothing && !inWhy_) {
+        Fit();
+        KeepClear();
+    }
 }
 
 void FormCoachNote::Clear() {

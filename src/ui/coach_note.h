@@ -51,10 +51,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     enum class About { Nothing, Card, Call };
     void Show(About about, const std::string& text);
+    // The window as wide as the note's width at the window's scale, as tall as its lines.
+    void Fit();
     void Clear();
     // In its own window where that covers none of the table's cards and calls, the bidding box
     // and the windows in view, as near the bottom right corner as can be; else in the Why

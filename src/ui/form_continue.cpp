@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
+#include "ui/window_scale.h"
 
 namespace kestrel::ui {
 
@@ -40,7 +41,7 @@ void FormContinue::ResetContinue() {
     analysis_->hide();
     scoreBid_->clear();
     scoreMade_->clear();
-    setFixedSize(Twips(2445), Twips(1000) - Twips(400));
+    SetFixedUnscaledSize(*this, QSize(Twips(2445), Twips(1000) - Twips(400)));
     if (parentWidget()) {
         parentWidget()->setWindowTitle(caption_);
         parentWidget()->adjustSize();
@@ -52,7 +53,7 @@ void FormContinue::ShowResult(const std::string& caption, const std::string& bid
     caption_ = QString::fromStdString(caption);
     scoreBid_->setText(QString::fromStdString(bidLabel));
     scoreMade_->setText(QString::fromStdString(madeLabel));
-    setFixedSize(Twips(2445), Twips(2000) - Twips(400));
+    SetFixedUnscaledSize(*this, QSize(Twips(2445), Twips(2000) - Twips(400)));
 }
 
 void FormContinue::SetResultLabels(const std::string& bidText, const std::string& makingText) {
@@ -67,7 +68,7 @@ void FormContinue::SetCaption(const std::string& caption) {
 
 void FormContinue::ShowAnalysisButton(bool shown) {
     analysis_->setVisible(shown);
-    if (shown) setFixedSize(Twips(2445), Twips(2450) - Twips(400));
+    if (shown) SetFixedUnscaledSize(*this, QSize(Twips(2445), Twips(2450) - Twips(400)));
 }
 
 void FormContinue::FocusButton() { button_->setFocus(Qt::OtherFocusReason); }

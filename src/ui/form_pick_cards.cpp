@@ -1,5 +1,6 @@
 #include "ui/form_pick_cards.h"
 
+#include <QEvent>
 #include <QAction>
 #include <QApplication>
 #include <QDrag>
@@ -19,6 +20,7 @@
 #include "ui/card_renderer.h"
 #include "ui/main_window.h"
 
+#include "ui/window_scale.h"
 namespace kestrel::ui {
 
 namespace {
@@ -193,6 +195,8 @@ FormPickCards::FormPickCards(QWidget* parent) : QDialog(parent) {
     setObjectName("FormPickCards");
     setWindowTitle("PickCards");
     setModal(true);
+    // Sized from the screen and laid out from the room and the font: the scale sets the font.
+    PlacesItself(*this);
     const char* handCaptions[] = {"", "South", "West", "North", "East"};
     const char* suitCaptions[] = {"", "Club", "Diamond", "Heart", "Spade"};
     for (int i = 1; i <= 4; ++i) {
@@ -238,6 +242,11 @@ FormPickCards::FormPickCards(QWidget* parent) : QDialog(parent) {
 void FormPickCards::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     LayOut();
+}
+
+void FormPickCards::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::FontChange) LayOut();
 }
 
 void FormPickCards::showEvent(QShowEvent* e) {

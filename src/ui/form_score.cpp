@@ -1,10 +1,12 @@
 #include "ui/form_score.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
 #include "ui/twips.h"
+#include "ui/window_scale.h"
 
 namespace kestrel::ui {
 
@@ -26,6 +28,8 @@ FormScore::FormScore(MDIKSTR& main) : main_(main) {
         l->setObjectName(name);
         l->setGeometry(Twips(left), Twips(top), Twips(kLabelWidth), Twips(kLabelHeight));
         l->setFont(f);
+        // Sized here to fit its value, at the window's scale.
+        SetsOwnFont(*l);
         return l;
     };
     const int column[3] = {0, kLeftColumn, kRightColumn};
@@ -48,13 +52,24 @@ void FormScore::SetLabel(ScoreLabel label, int index, const QString& text) {
         case ScoreLabel::RubberScore: l = index >= 1 && index <= 2 ? rubber_[index] : nullptr; break;
     }
     if (!l) return;
-    // Every value fits its label: a long one is set in a smaller size.
-    QFont f = font_;
-    while (f.pixelSize() > 6 &&
-           QFontMetrics(f).horizontalAdvance(text) > l->contentsRect().width() - 2)
-        f.setPixelSize(f.pixelSize() - 1);
-    l->setFont(f);
     l->setText(text);
+    FitLabel(*l);
+}
+
+void FormScore::FitLabel(QLabel& l) const {
+    // Every value fits its label: a long one is set in a smaller size.
+    QFont f = ScaledFont(*this, font_);
+    const int room = Scaled(*this, Twips(kLabelWidth)) - 2;
+    while (f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(l.text()) > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    l.setFont(f);
+}
+
+void FormScore::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // A new scale: the values fitted again.
+    if (e->type() == QEvent::FontChange)
+        for (QLabel* l : findChildren<QLabel*>()) FitLabel(*l);
 }
 
 void FormScore::EmptyLabels() {
@@ -67,17 +82,20 @@ void FormScore::EmptyLabels() {
 
 void FormScore::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    // The pad's lines at the window's scale, where the labels are.
+    auto at = [this](int twips) { return Scaled(*this, Twips(twips)); };
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     // The two heavy bars: under the points above the line, and above the totals.
-    p.drawRect(Twips(120), Twips(360), Twips(1215), std::max(2, Twips(30)));
-    p.drawRect(Twips(120), Twips(1440), Twips(1215), std::max(2, Twips(30)));
-    p.setPen(QPen(Qt::black, 1));
+    const int bar = std::max(2, at(30));
+    p.drawRect(at(120), at(360), at(1215), bar);
+    p.drawRect(at(120), at(1440), at(1215), bar);
+    p.setPen(QPen(Qt::black, std::max(1, Scaled(*this, 1))));
     // Thin lines between the games.
-    p.drawLine(Twips(240), Twips(720), Twips(1200), Twips(720));
-    p.drawLine(Twips(240), Twips(1080), Twips(1200), Twips(1080));
+    p.drawLine(at(240), at(720), at(1200), at(720));
+    p.drawLine(at(240), at(1080), at(1200), at(1080));
     // The line between the columns.
-    p.drawLine(Twips(720), 0, Twips(720), Twips(1900));
+    p.drawLine(at(720), 0, at(720), at(1900));
 }
 
 }  // namespace kestrel::ui

@@ -29,8 +29,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    // The label's value in the labels' size at the window's scale, smaller if it is too long.
+    void FitLabel(QLabel& l) const;
     [[maybe_unused]] MDIKSTR& main_;
     QLabel* above_[3] = {};
     QLabel* game_[7] = {};

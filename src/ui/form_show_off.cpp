@@ -1,5 +1,6 @@
 #include "ui/form_show_off.h"
 
+#include <QEvent>
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "ui/free_place.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
+#include "ui/window_scale.h"
 
 namespace kestrel::ui {
 
@@ -145,6 +147,8 @@ FormShowOff::FormShowOff(MDIKSTR& main) : main_(main) {
     setObjectName("FormShowOff");
     setWindowTitle("Walking through the features");
     setAutoFillBackground(true);
+    // The page text and the buttons are placed from the fonts' metrics.
+    PlacesItself(*this);
     for (int i = 0; i < 2; ++i) {
         labels_[i] = new QLabel(this);
         labels_[i]->setObjectName(QString("LabelShowOff_%1").arg(i));
@@ -242,6 +246,12 @@ void FormShowOff::LayOutControls() {
 void FormShowOff::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     LayOutControls();
+}
+
+void FormShowOff::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // The buttons' rows follow their captions' widths at the new size.
+    if (e->type() == QEvent::FontChange) LayOutControls();
 }
 
 void FormShowOff::CommandFwd_Click() {
@@ -384,7 +394,7 @@ void MDIKSTR::PlaceSidePanel() {
     if (G.WhyShown) {
         const int frame = showOffSub_->height() - showOff_->height();
         const int need = showOff_->NeededHeight(width - (showOffSub_->width() - showOff_->width())) + frame;
-        height = std::max(1, std::min(need, height - kMinWhyHeight));
+        height = std::max(1, std::min(need, height - int(kMinWhyHeight * toolScale_)));
     }
     const QRect want(left, 0, width, height);
     if (showOffSub_->geometry() != want) showOffSub_->setGeometry(want);
@@ -392,7 +402,7 @@ void MDIKSTR::PlaceSidePanel() {
 
 std::optional<QRect> MDIKSTR::ShowOffOverTable(const QRect& table) const {
     // Centred over the card table when that covers nothing, else as near the centre as can be.
-    const QSize size(FormShowOff::kWidth, FormShowOff::kHeight);
+    const QSize size = Scaled(*showOff_, QSize(FormShowOff::kWidth, FormShowOff::kHeight));
     const QRect room(QPoint(0, 0), area_->viewport()->size());
     const QPoint centred(table.x() + (table.width() - size.width()) / 2,
                          table.y() + (table.height() - size.height()) / 2);

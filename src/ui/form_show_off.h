@@ -74,6 +74,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     static constexpr int kMargin = 6, kGap = 6;

@@ -1,6 +1,6 @@
 #include "ui/form_why.h"
 
-#include <QFontInfo>
+#include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
+#include "ui/window_scale.h"
 
 namespace kestrel::ui {
 
@@ -32,7 +33,8 @@ FormWhy::FormWhy(MDIKSTR& main) : main_(main) {
     text_->setReadOnly(true);
     text_->setGeometry(0, Twips(480), Twips(1850), Twips(5100));
     textRoom_ = text_->size();
-    textPixels_ = QFontInfo(text_->font()).pixelSize();
+    // The main window fits the text box to the window; the note goes above it.
+    PlacesItself(*text_);
     note_ = new QLabel(this);
     note_->setObjectName("WhyCoachNote");
     note_->setWordWrap(true);
@@ -40,6 +42,7 @@ FormWhy::FormWhy(MDIKSTR& main) : main_(main) {
     note_->setMargin(3);
     note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     note_->hide();
+    PlacesItself(*note_);
     resize(Twips(2500), Twips(5600));
     connect(what_, &QRadioButton::clicked, this, &FormWhy::OptionWhat_Click);
     connect(why_, &QRadioButton::clicked, this, &FormWhy::OptionWhy_Click);
@@ -67,16 +70,6 @@ void FormWhy::SizeText(int width, int height) {
     PlaceText();
 }
 
-void FormWhy::ScaleTextFont(double scale) {
-    QFont f = text_->font();
-    const int pixels = std::max(1, int(textPixels_ * scale));
-    if (QFontInfo(f).pixelSize() == pixels) return;
-    f.setPixelSize(pixels);
-    text_->setFont(f);
-    note_->setFont(f);
-    PlaceText();
-}
-
 void FormWhy::SetCoachNote(const QString& note) {
     note_->setText(note);
     note_->setVisible(!note.isEmpty());
@@ -86,7 +79,8 @@ void FormWhy::SetCoachNote(const QString& note) {
 QString FormWhy::CoachNote() const { return note_->isHidden() ? QString() : note_->text(); }
 
 void FormWhy::PlaceText() {
-    const int top = Twips(480);
+    // Below the option buttons, which grow with the font.
+    const int top = Scaled(*this, Twips(480));
     int noteHeight = 0;
     if (!note_->isHidden()) {
         // The whole note, however narrow the window; the text box has what is left.
@@ -111,6 +105,11 @@ void FormWhy::OptionWhat_Click() {
 void FormWhy::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     main_.DockWhy();
+}
+
+void FormWhy::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange) PlaceText();
 }
 
 }  // namespace kestrel::ui

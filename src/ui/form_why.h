@@ -23,8 +23,6 @@ public:
     QString Text() const;
     // The text box sized to the docked window, in pixels.
     void SizeText(int width, int height);
-    // The text's font at a multiple of its natural size (the window grown past its default).
-    void ScaleTextFont(double scale);
     // The live coach's note in an area of its own above the text, as tall as its wrapped
     // lines; an empty note takes the area away.
     void SetCoachNote(const QString& note);
@@ -41,9 +39,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
-    int textPixels_ = 0;  // the text's natural font size
     MDIKSTR& main_;
     QRadioButton* what_;
     QRadioButton* why_;

@@ -23,6 +23,7 @@
 #include <QWindow>
 #include <QGuiApplication>
 #include <QScreen>
+#include <cmath>
 
 #include "core/cards.h"
 #include "core/errors.h"
@@ -56,6 +57,7 @@
 #include "ui/qt_host.h"
 #include "ui/settings_dialogs.h"
 #include "ui/twips.h"
+#include "ui/window_scale.h"
 
 namespace kestrel::ui {
 
@@ -306,8 +308,36 @@ void MDIKSTR::ScaleTexts() {
     // may become, which must not depend on how large it was.
     const double scale = std::max(1.0, std::min(double(width()) / Twips(kDefaultWidthTwips),
                                                 double(height()) / Twips(kDefaultHeightTwips)));
-    why_->ScaleTextFont(scale);
+    toolScale_ = scale;
+    // Every tool window's form in the main window, shown or not, so that each is laid out at
+    // its size when it opens; their title bars keep the size of the main window's own, and the
+    // card table and the bidding box scale with the table's own layout.
+    for (QMdiSubWindow* sub : area_->subWindowList())
+        if (sub != handsSub_ && sub != bidSub_ && sub->widget()) ApplyScale(*sub->widget(), scale);
+    const QSize continueWas = continueSub_->size();
+    {
+        Placing placing(placing_);
+        for (QMdiSubWindow* sub : {bidsSub_, playedSub_, scoreSub_, continueSub_})
+            if (sub->size() != sub->sizeHint()) sub->adjustSize();
+    }
+    // The Continue window, grown or shrunk, again clear of what the player needs.
+    if (continueSub_->isVisible() && continueSub_->size() != continueWas)
+        PlaceClear(continueSub_, continueSub_->pos());
+    // The windows and dialogs of their own now open; the others take the scale as they show.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && FollowsToolScale(*top)) ApplyScale(*top, scale);
 }
+
+bool MDIKSTR::FollowsToolScale(const QWidget& w) const {
+    if (&w == this || !w.isWindow()) return false;
+    const Qt::WindowType type = w.windowType();
+    if (type != Qt::Window && type != Qt::Dialog && type != Qt::Sheet) return false;
+    for (const QWidget* p = w.parentWidget(); p; p = p->parentWidget())
+        if (p == this) return true;
+    return false;
+}
+
+int MDIKSTR::ScaledTwips(int twips) const { return int(std::lround(Twips(twips) * toolScale_)); }
 
 void MDIKSTR::closeEvent(QCloseEvent* e) {
     G.Ending = -1;
@@ -342,6 +372,11 @@ bool MDIKSTR::eventFilter(QObject* watched, QEvent* e) {
     }
     if (e->type() == QEvent::KeyPress && GameKey(watched, static_cast<QKeyEvent*>(e)))
         return true;
+    // A window or dialog opening takes the tool windows' scale.
+    if (e->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* shown = static_cast<QWidget*>(watched);
+        if (shown->isWindow() && FollowsToolScale(*shown)) ApplyScale(*shown, toolScale_);
+    }
     if (e->type() == QEvent::Move) RememberToolPosition(watched);
     if (e->type() == QEvent::Resize && watched == statusLine_) FitStatusLine();
     // The room for the table changed without the window changing size (the status bar grew).

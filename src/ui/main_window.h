@@ -243,6 +243,8 @@ public:
     // The help window (Help, HTML Help), made at its first use.
     FormHelp& HelpWindow();
     QWidget* AnalysisWindow() const { return analysis_; }
+    // The scale of the tool windows and dialogs: 1 at the default size and below.
+    double ToolScale() const { return toolScale_; }
     // Claim the remaining tricks (File, Claim the Rest): granted when double dummy gives
     // North-South every trick left, then played out along the solver's line.
     void ClaimRest();
@@ -418,9 +420,14 @@ private:
     int lastHandSerial_ = 0, analysedSerial_ = 0;
     int lastHandCoach_ = -1;  // the coach's serial of the hand when it ended
     bool resizing_ = false;
-    // The Why window's text grows with the main window past its default size (by the smaller
-    // of its width's and height's growth).
+    // The tool windows and dialogs grow with the main window past its default size (by the
+    // smaller of its width's and height's growth), the strips beside the table with them.
     void ScaleTexts();
+    double toolScale_ = 1.0;
+    // A length of the layout in twips, in pixels at the tool windows' scale.
+    int ScaledTwips(int twips) const;
+    // The windows that follow the tool windows' scale: the main window's dialogs and windows.
+    bool FollowsToolScale(const QWidget& w) const;
     // Set by OpenOnScreen: StartUp restores the saved window place.
     bool placeOnScreen_ = false;
     // An expert's menu item changed while a search ran: installed when it has ended.

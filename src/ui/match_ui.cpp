@@ -17,6 +17,7 @@
 #include "ui/form_the_hands.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
+#include "ui/window_scale.h"
 
 namespace kestrel::ui {
 
@@ -52,7 +53,7 @@ void MDIKSTR::BuildMatchWindow() {
 void MDIKSTR::ShowMatch() {
     match_->Refresh(ActiveMatch());
     if (matchSub_->isHidden()) {
-        matchSub_->resize(match_->sizeHint().expandedTo(QSize(640, 300)).boundedTo(area_->size()));
+        matchSub_->resize(match_->sizeHint().expandedTo(Scaled(*match_, QSize(640, 300))).boundedTo(area_->size()));
         // Where it covers no cards, calls or other windows, when there is such a place.
         PlaceClear(matchSub_, QPoint(area_->width() - matchSub_->width(), area_->height() - matchSub_->height()));
     }

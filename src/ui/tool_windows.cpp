@@ -350,13 +350,13 @@ void MDIKSTR::LayOut() {
     // The history windows shown stand in a strip at the left, the table clear of them: at
     // 1650 twips, or further when they are wider. A maximised window keeps the strip anyway.
     int left = PlaceToolStrip();
-    if (left > 0 || isMaximized()) left = std::max(left, Twips(kTableLeftTwips));
+    if (left > 0 || isMaximized()) left = std::max(left, ScaledTwips(kTableLeftTwips));
     // A main window in its normal state that is too small for the card table and the Why
     // window beside it (the table narrower than it can be, with the windows at its left): the
     // Why window closes and its menu item is unchecked.
     if (G.WhyShown && !isMaximized() && !isFullScreen() &&
         (width() < Twips(kMinWidthTwips + kWhyRoomTwips) ||
-         a.width() - left - RightStripWidth() < Twips(kMinTableBesideWhyTwips))) {
+         a.width() - left - RightStripWidth() < ScaledTwips(kMinTableBesideWhyTwips))) {
         // Unchecking the item unloads the window, which lays the table out again.
         findChild<QAction*>("MenuWhy")->setChecked(false);
         if (G.WhyShown) Unload(Window::Why);
@@ -384,8 +384,8 @@ void MDIKSTR::LayOut() {
 int MDIKSTR::RightStripWidth() const {
     // The Why window and the walk-through's panel one above the other want a wider strip, so
     // that the page's text and the Why text both have room.
-    if (G.WhyShown && sidePanel_) return Twips(kSharedStripTwips);
-    return G.WhyShown || sidePanel_ ? Twips(kWhyRoomTwips) : 0;
+    if (G.WhyShown && sidePanel_) return ScaledTwips(kSharedStripTwips);
+    return G.WhyShown || sidePanel_ ? ScaledTwips(kWhyRoomTwips) : 0;
 }
 
 int MDIKSTR::PlaceToolStrip() {

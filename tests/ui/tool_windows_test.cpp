@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 
 #include "core/cards.h"
@@ -25,6 +26,7 @@
 #include "table_helpers.h"
 #include "ui/qt_host.h"
 #include "ui/twips.h"
+#include "ui/window_scale.h"
 
 using namespace kestrel;
 using namespace kestrel::ui;
@@ -179,8 +181,9 @@ private slots:
         QCOMPARE(Bids().CellText(7), QString());
         GetHost().Bids().UpdateTable(North, 2, 12);
         QCOMPARE(Bids().CellText(7), QString("  2C"));
-        // Cell geometry: column S at 25 twips, row 2 at 600 twips.
-        QCOMPARE(Bids().Cell(5)->geometry().topLeft(), QPoint(Twips(25), Twips(600)));
+        // Cell geometry: column S at 25 twips, row 2 at 600 twips, at the window's scale.
+        QCOMPARE(Bids().Cell(5)->geometry().topLeft(),
+                 QPoint(Scaled(Bids(), Twips(25)), Scaled(Bids(), Twips(600))));
         // During the auction a background click cannot close it.
         QTest::mouseClick(w->Area().viewport(), Qt::LeftButton, {}, QPoint(2, 2));
         QCOMPARE(G.BidsShown, -1);
@@ -352,7 +355,7 @@ private slots:
         QCOMPARE(pad.Game(2)->text(), QString(" 70"));
         QCOMPARE(pad.Game(1)->text(), QString());
         QVERIFY(pad.Game(2)->x() > pad.Game(1)->x());
-        QCOMPARE(pad.Game(2)->geometry().topLeft(), QPoint(Twips(735), Twips(480)));
+        QCOMPARE(pad.Game(2)->geometry().topLeft(), QPoint(Scaled(pad, Twips(735)), Scaled(pad, Twips(480))));
         QCOMPARE(pad.AboveTheLine(1)->text(), QString(" 50"));
         QCOMPARE(pad.AboveTheLine(2)->text(), QString());
         // Opened on request, it goes on a background click.
@@ -445,7 +448,7 @@ private slots:
     void wholeRubberWithThePadUp() {
         Item("MenuScoreUp")->trigger();
         QCOMPARE(G.ScoreShown, -1);
-        QCOMPARE(Sub(Window::Hands)->x(), Twips(1650));
+        QCOMPARE(Sub(Window::Hands)->x(), int(std::lround(Twips(1650) * w->ToolScale())));
         const int rubbersBefore = G.RubbersWon[1] + G.RubbersWon[2];
         int results = 0, rubberWaits = 0, refusals = 0;
         bool cleared = false;
@@ -508,23 +511,25 @@ private slots:
         Item("MenuScoreUp")->trigger();
         w->Host().KeepAlive();
         QVERIFY(Sub(Window::Hands)->x() != 0);
-        // The user moves the three windows (as a drag of the title bar does).
-        Sub(Window::Bids)->move(30, 20);
-        Sub(Window::CardsPlayed)->move(0, 250);
-        Sub(Window::Score)->move(10, 210);
-        QCOMPARE(G.BidsWindowTop, 20 * 15);
-        QCOMPARE(G.CardsPlayedWindowTop, 250 * 15);
-        QCOMPARE(G.ScoreWindowTop, 210 * 15);
+        // The user moves the three windows (as a drag of the title bar does), to the same
+        // places relative to their sizes, which follow the window's scale.
+        auto at = [this](int pixels) { return int(std::lround(pixels * w->ToolScale())); };
+        Sub(Window::Bids)->move(30, at(20));
+        Sub(Window::CardsPlayed)->move(0, at(250));
+        Sub(Window::Score)->move(10, at(210));
+        QCOMPARE(G.BidsWindowTop, at(20) * 15);
+        QCOMPARE(G.CardsPlayedWindowTop, at(250) * 15);
+        QCOMPARE(G.ScoreWindowTop, at(210) * 15);
         // Kept at the left edge by the program: the heights stay as the user left them.
         w->Host().KeepAlive();
-        QCOMPARE(Sub(Window::Bids)->pos(), QPoint(0, 20));
-        QCOMPARE(G.BidsWindowTop, 20 * 15);
+        QCOMPARE(Sub(Window::Bids)->pos(), QPoint(0, at(20)));
+        QCOMPARE(G.BidsWindowTop, at(20) * 15);
         // The score pad closed and opened again comes back where it was left.
         Item("MenuScoreUp")->trigger();
         QCOMPARE(G.ScoreShown, 0);
         Item("MenuScoreUp")->trigger();
-        QCOMPARE(Sub(Window::Score)->pos(), QPoint(0, 210));
-        QCOMPARE(G.ScoreWindowTop, 210 * 15);
+        QCOMPARE(Sub(Window::Score)->pos(), QPoint(0, at(210)));
+        QCOMPARE(G.ScoreWindowTop, at(210) * 15);
         // A main window too short for the remembered height: against the bottom, and the
         // remembered height is kept for later. Where the tricks-played window stands there,
         // the pad takes the next column at that height.
