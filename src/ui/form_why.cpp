@@ -1,5 +1,7 @@
 #include "ui/form_why.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -21,6 +23,8 @@ FormWhy::FormWhy(MDIKSTR& main) : main_(main) {
         auto* b = new QRadioButton(caption, this);
         b->setObjectName(name);
         b->setGeometry(Twips(l), Twips(t), Twips(w), Twips(h) + 4);
+        // Placed with the text, so that every caption shows whole (see PlaceOptions).
+        PlacesItself(*b);
         return b;
     };
     // One group: the four buttons share this parent, so exactly one is selected.
@@ -78,16 +82,37 @@ void FormWhy::SetCoachNote(const QString& note) {
 
 QString FormWhy::CoachNote() const { return note_->isHidden() ? QString() : note_->text(); }
 
+int FormWhy::PlaceOptions() {
+    // What and Why on the left, the two orders beside them when the window is wide enough for
+    // every caption; otherwise the four one above the other. The buttons grow with the font.
+    QRadioButton* const buttons[] = {what_, why_, whatWhy_, whyWhat_};
+    int height = 0;
+    for (QRadioButton* b : buttons) height = std::max(height, b->sizeHint().height());
+    const int left = std::max(what_->sizeHint().width(), why_->sizeHint().width());
+    const int right = std::max(whatWhy_->sizeHint().width(), whyWhat_->sizeHint().width());
+    const int gap = Scaled(*this, 6);
+    const int room = textRoom_.width();
+    if (left + gap + right <= room) {
+        for (int i = 0; i < 4; ++i)
+            buttons[i]->setGeometry(i < 2 ? 0 : left + gap, (i % 2) * height, buttons[i]->sizeHint().width(), height);
+        return 2 * height + 2;
+    }
+    for (int i = 0; i < 4; ++i) buttons[i]->setGeometry(0, i * height, buttons[i]->sizeHint().width(), height);
+    return 4 * height + 2;
+}
+
 void FormWhy::PlaceText() {
-    // Below the option buttons, which grow with the font.
-    const int top = Scaled(*this, Twips(480));
+    // Below the option buttons; the text room's bottom stays where the window puts it, inside
+    // the window.
+    const int top = PlaceOptions();
+    const int bottom = std::min(height(), Scaled(*this, Twips(480)) + textRoom_.height());
     int noteHeight = 0;
     if (!note_->isHidden()) {
         // The whole note, however narrow the window; the text box has what is left.
         noteHeight = note_->heightForWidth(textRoom_.width()) + 4;
         note_->setGeometry(0, top, textRoom_.width(), noteHeight - 4);
     }
-    text_->setGeometry(0, top + noteHeight, textRoom_.width(), std::max(1, textRoom_.height() - noteHeight));
+    text_->setGeometry(0, top + noteHeight, textRoom_.width(), std::max(1, bottom - top - noteHeight));
 }
 
 void FormWhy::OptionWhy_Click() {

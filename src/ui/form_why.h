@@ -51,6 +51,7 @@ private:
     QLabel* note_;
     QSize textRoom_;  // the room of the text box and the note above it
     void PlaceText();
+    int PlaceOptions();  // the height the option buttons take
 };
 
 // The meanings of the calls: the computer's, then the user's.

@@ -168,14 +168,17 @@ private slots:
             QVERIFY2(why.rfind("In 12 layouts ", 0) == 0, why.c_str());
             // The window shows the line breaks of the text as plain ones.
             QCOMPARE(w->Why().Text(), QString::fromStdString(why).replace("\r\n", "\n"));
-            // The same search, given the rules' card, gives the same card and the same text.
+            // The same search on the game's layouts, given the rules' card, gives the same card
+            // and the same text.
             const std::size_t at = why.find(" The rules say: ");
             const std::string rulesWhy = at == std::string::npos ? "" : why.substr(at + 16);
             bool found = false;
             for (int i = 1; i <= 13 && !found; ++i) {
                 const int rules = G.Hand[seat][i];
                 if (rules == 0 || !UserMayPlay(seat, rules)) continue;
-                ExpertChoice c = ChooseExpertCard(ExpertViewFromState(seat), rules, Layouts(12));
+                const ExpertView view = ExpertViewFromState(seat);
+                const int viewer = seat == G.Dummy ? G.Declarer : seat;
+                ExpertChoice c = ChooseExpertCard(view, rules, Layouts(12), SampleForPlay(view, Layouts(12), viewer));
                 found = c.Text(rulesWhy) == why && c.card == G.HumanCard;
             }
             QVERIFY2(found, why.c_str());

@@ -237,6 +237,28 @@ private slots:
         QCOMPARE(Form(Window::Score)->size(), scoreSize);
     }
 
+    // The Why window's four options show their captions whole, none over another or over the
+    // text, whatever the window's size: side by side when the window is wide enough, else one
+    // above the other.
+    void whyOptionsShowWhole() {
+        Open();
+        w->ShowChild(Window::Why);
+        for (QSize size : {QSize(Twips(9600), Twips(8400)), QSize(960, 600), QSize(1280, 1000), kLarge}) {
+            Resize(size);
+            QWidget* form = Form(Window::Why);
+            if (!form->isVisible()) continue;  // too narrow a window to show it
+            const QString at = QString("at %1x%2").arg(size.width()).arg(size.height());
+            QVERIFY2(Clipped(*form).isEmpty(), qPrintable(at + "\n" + Clipped(*form).join("\n")));
+            std::vector<QRect> taken;
+            for (const char* name : {"OptionWhat", "OptionWhy", "OptionWhatWhy", "OptionWhyWhat", "TextWhy"}) {
+                auto* c = form->findChild<QWidget*>(name);
+                QVERIFY2(c && c->isVisible(), name);
+                for (const QRect& r : taken) QVERIFY2(!r.intersects(c->geometry()), qPrintable(at + " " + name));
+                taken.push_back(c->geometry());
+            }
+        }
+    }
+
     // The score pad's lines are drawn where its scaled labels are: the heavy bar under the
     // points above the line lies between them and the first game.
     void scorePadPaintsAtItsScale() {
