@@ -323,6 +323,11 @@ void MDIKSTR::ScaleTexts() {
     // The Continue window, grown or shrunk, again clear of what the player needs.
     if (continueSub_->isVisible() && continueSub_->size() != continueWas)
         PlaceClear(continueSub_, continueSub_->pos());
+    // An open match window takes the size it would open with now.
+    if (matchSub_ && matchSub_->isVisible() && matchSub_->size() != MatchWindowSize()) {
+        matchSub_->resize(MatchWindowSize());
+        PlaceClear(matchSub_, matchSub_->pos());
+    }
     // The windows and dialogs of their own now open; the others take the scale as they show.
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible() && FollowsToolScale(*top)) ApplyScale(*top, scale);

@@ -263,6 +263,7 @@ public:
     void NewMatch(int boards);
     void EndMatch();
     void ShowMatch();
+    QSize MatchWindowSize() const;  // at the window's scale, within the table
     void MatchChanged();
     FormMatch& MatchWindow() { return *match_; }
     QMdiSubWindow* MatchSubWindow() const { return matchSub_; }

@@ -50,10 +50,14 @@ void MDIKSTR::BuildMatchWindow() {
     });
 }
 
+QSize MDIKSTR::MatchWindowSize() const {
+    return match_->sizeHint().expandedTo(Scaled(*match_, QSize(640, 300))).boundedTo(area_->size());
+}
+
 void MDIKSTR::ShowMatch() {
     match_->Refresh(ActiveMatch());
     if (matchSub_->isHidden()) {
-        matchSub_->resize(match_->sizeHint().expandedTo(Scaled(*match_, QSize(640, 300))).boundedTo(area_->size()));
+        matchSub_->resize(MatchWindowSize());
         // Where it covers no cards, calls or other windows, when there is such a place.
         PlaceClear(matchSub_, QPoint(area_->width() - matchSub_->width(), area_->height() - matchSub_->height()));
     }

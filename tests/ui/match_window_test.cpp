@@ -4,6 +4,7 @@
 // and the analysis of a board showing the other table's play.
 #include <QAction>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -137,6 +138,26 @@ class MatchWindowTest : public QObject {
                 QCOMPARE(a.OtherTableCell(leader, 1).toStdString(), CardName(b.other.play[0]));
             }
         }
+    }
+
+    // The open match window grows and shrinks with the main window, as it would open at each
+    // size, its table's font with it.
+    void theOpenMatchWindowFollowsTheScale() {
+        Open();
+        Item("MenuNewMatch8")->trigger();
+        QVERIFY(w->MatchSubWindow()->isVisible());
+        const QSize small = w->MatchSubWindow()->size();
+        const int font = QFontInfo(w->MatchWindow().font()).pixelSize();
+        w->resize(2400, 1800);
+        QTRY_COMPARE(w->size(), QSize(2400, 1800));
+        QCoreApplication::processEvents();
+        QVERIFY(QFontInfo(w->MatchWindow().font()).pixelSize() > font);
+        QCOMPARE(w->MatchSubWindow()->size(), w->MatchWindowSize());
+        QVERIFY(w->MatchSubWindow()->width() > small.width());
+        w->resize(1200, 900);
+        QTRY_COMPARE(w->size(), QSize(1200, 900));
+        QCoreApplication::processEvents();
+        QCOMPARE(w->MatchSubWindow()->size(), small);
     }
 
     void theMatchComesBackAfterARestart() {
